@@ -9,14 +9,17 @@
 #include "shell/Forms.h"
 #include "shell/MDIForm1.h"
 #include "shell/Twips.h"
+#include "shell/Waits.h"
 #include "shell/frmSplash.h"
 #include "tools/frmAbout.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace vellum;
 
@@ -35,6 +38,7 @@ private slots:
     void systemCheckShowsResultAndGoes();
     void splashShowsMainWindow();
     void splashFailureStillShowsMainWindow();
+    void waitLastsItsTimeAndKeepsEventsFlowing();
     void placement_data();
     void placement();
     void aboutBox();
@@ -93,13 +97,11 @@ void StartupTest::systemCheckShowsResultAndGoes() {
 void StartupTest::splashShowsMainWindow() {
     AppFixture fx;
     QImage seen;
-    frmSplash::setPictureSource([&seen] {
+    Forms::get<frmSplash>([&seen] {
         seen = QImage(498, 289, QImage::Format_RGB32);
         seen.fill(Qt::darkRed);
         return seen;
     });
-    Forms::get<frmSplash>();
-    frmSplash::setPictureSource({});
     QVERIFY(!Forms::isLoaded<frmSplash>());
     QVERIFY(Forms::isLoaded<MDIForm1>());
     QVERIFY(Forms::find<MDIForm1>()->isVisible());
@@ -108,11 +110,25 @@ void StartupTest::splashShowsMainWindow() {
 
 void StartupTest::splashFailureStillShowsMainWindow() {
     AppFixture fx;
-    frmSplash::setPictureSource([] { return QImage(); });
-    Forms::get<frmSplash>();
-    frmSplash::setPictureSource({});
+    Forms::get<frmSplash>([] { return QImage(); });
     QVERIFY(!Forms::isLoaded<frmSplash>());
     QVERIFY(Forms::find<MDIForm1>()->isVisible());
+}
+
+// The splash and the system check wait on the clock, not on a timer that
+// may fire early, and other windows' events run meanwhile.
+void StartupTest::waitLastsItsTimeAndKeepsEventsFlowing() {
+    AppFixture fx;
+    setWaitScale(1);
+    bool handled = false;
+    QTimer::singleShot(10, [&handled] { handled = true; });
+    QElapsedTimer clock;
+    clock.start();
+    waitProcessingEvents(120);
+    const qint64 waited = clock.elapsed();
+    setWaitScale(0);
+    QVERIFY2(waited >= 120, qPrintable(QString::number(waited)));
+    QVERIFY(handled);
 }
 
 void StartupTest::placement_data() {
