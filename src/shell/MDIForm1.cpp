@@ -140,7 +140,16 @@ MDIForm1::MDIForm1() : Form(Kind::TopLevel) {
     buildToolBar();
     buildMenus();
     connectToolBar();
-    qApp->installEventFilter(this);
+    // Menu shortcuts must win over the focused text box (below), so the
+    // widget that has the focus inside this window is watched, and nothing
+    // else but the line-width box.
+    WidthText->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && old != WidthText)
+            old->removeEventFilter(this);
+        if (now && now != WidthText && now->window() == this)
+            now->installEventFilter(this);
+    });
 }
 
 void MDIForm1::buildToolBar() {
@@ -583,12 +592,9 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     // Menu shortcuts win over the text boxes' own keys: Ctrl+X is Exit and
     // Ctrl+Z is Undo even while a text box has the focus.
     if (event->type() == QEvent::ShortcutOverride) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this) {
-            const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-            if (m_menuShortcuts.contains(pressed))
-                return true;
-        }
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (m_menuShortcuts.contains(pressed))
+            return true;
     }
     return Form::eventFilter(watched, event);
 }

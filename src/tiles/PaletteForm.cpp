@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
@@ -38,7 +37,7 @@ QToolButton* PaletteForm::addTileButton(QWidget* parent, int command, int column
     b->setIconSize(picture.size().boundedTo(QSize(35, 35)));
     b->setIcon(QPixmap::fromImage(picture));
     connect(b, &QToolButton::clicked, this, [this, command] { buttonClicked(command); });
-    b->installEventFilter(this);
+    keepOtherMouseButtonsOn(b);
     m_buttons.insert(command, b);
     m_pictures.insert(command, picture);
     return b;
@@ -69,16 +68,4 @@ bool PaletteForm::Form_QueryUnload(UnloadMode) {
     if (m_menuItem)
         m_menuItem->setChecked(false);
     return true;
-}
-
-bool PaletteForm::eventFilter(QObject* watched, QEvent* event) {
-    // Other buttons than the left one on a tile button stay with the button:
-    // they neither pick the tile nor reach the frame.
-    const bool press = event->type() == QEvent::MouseButtonPress ||
-                       event->type() == QEvent::MouseButtonRelease ||
-                       event->type() == QEvent::MouseButtonDblClick;
-    if (press && qobject_cast<QToolButton*>(watched) &&
-        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-        return true;
-    return Form::eventFilter(watched, event);
 }

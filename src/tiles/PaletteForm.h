@@ -43,7 +43,6 @@ protected:
     // Left edge to the frame's edge, the top as designed.
     void placeAtLeftEdge(int designTop);
     bool Form_QueryUnload(vellum::UnloadMode mode) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void buttonClicked(int command) = 0;
 
 private:
