@@ -11,6 +11,7 @@
 #include "document/ScenarioCommands.h"
 #include "document/WorkingFiles.h"
 #include "document/frmOutline.h"
+#include "output/frmPaper.h"
 #include "shell/AppState.h"
 #include "shell/Controls.h"
 #include "shell/Forms.h"
@@ -473,7 +474,9 @@ void MDIForm1::mnuOutline_Click() {
     toggleWindow<frmOutline>(mnuOutline);
 }
 void MDIForm1::mnuDice_Click() {}
-void MDIForm1::mnuPaper_Click() {}
+void MDIForm1::mnuPaper_Click() {
+    Forms::get<frmPaper>()->Show();
+}
 
 void MDIForm1::mnuAbout_Click() {
     dialogs().showModal(Forms::get<frmAbout>());
