@@ -24,6 +24,7 @@
 #include "tiles/frmDungeonTiles.h"
 #include "tiles/frmTownship.h"
 #include "tools/frmAbout.h"
+#include "tools/frmDice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -473,7 +474,9 @@ void MDIForm1::mnuBasic_Click() {
 void MDIForm1::mnuOutline_Click() {
     toggleWindow<frmOutline>(mnuOutline);
 }
-void MDIForm1::mnuDice_Click() {}
+void MDIForm1::mnuDice_Click() {
+    toggleWindow<frmDice>(mnuDice);
+}
 void MDIForm1::mnuPaper_Click() {
     Forms::get<frmPaper>()->Show();
 }
