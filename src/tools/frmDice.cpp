@@ -1,6 +1,7 @@
 #include "tools/frmDice.h"
 
 #include "shell/Controls.h"
+#include "shell/Forms.h"
 #include "shell/MDIForm1.h"
 #include "tools/DiceRoll.h"
 #include "tools/RandomSource.h"
@@ -10,10 +11,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QValidator>
 
 using namespace vellum;
 
@@ -22,33 +23,62 @@ namespace {
 constexpr int kFirstRowY = 48;
 constexpr int kRowPitch = 24;
 
-QFont headingFont() {
+// The headings and row labels: "MS Sans Serif" 12 point, or the sans serif
+// the system has in its place.
+QFont labelFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(12);
     return font;
 }
 
-QLabel* heading(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+QLabel* largeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
     QLabel* label = controls::label(parent, name, text, geometry);
-    label->setFont(headingFont());
+    label->setFont(labelFont());
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(pal);
     return label;
 }
 
-// A light-grey box that takes at most `typed` characters from the keyboard;
-// texts the program writes (a spinner at 100, a large total) are not cut.
+// Limits what the user types into a box to a number of characters without
+// cutting what the program writes there (a spinner at 100, a large total):
+// an edit may not make the text longer than the limit, or than it was.
+class TypedLength : public QValidator {
+public:
+    TypedLength(QLineEdit* box, int limit) : QValidator(box), m_limit(limit) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { m_length = text.size(); });
+    }
+    State validate(QString& input, int&) const override {
+        return m_writing || input.size() <= m_limit || input.size() < m_length ? Acceptable
+                                                                               : Invalid;
+    }
+    // Writes the program's text into a box, whatever its length.
+    static void write(QLineEdit* box, const QString& text) {
+        auto* limit = dynamic_cast<TypedLength*>(const_cast<QValidator*>(box->validator()));
+        if (limit)
+            limit->m_writing = true;
+        box->setText(text);
+        if (limit)
+            limit->m_writing = false;
+    }
+
+private:
+    int m_limit;
+    qsizetype m_length = 0;
+    bool m_writing = false;
+};
+
+// A light-grey box that takes at most `typed` characters from the keyboard.
 QLineEdit* greyBox(QWidget* parent, const char* name, const QRect& geometry, int typed,
                    const QString& text) {
     QLineEdit* box = controls::textBox(parent, name, geometry);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Base, QColor(224, 224, 224));
     box->setPalette(pal);
-    box->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(".{0,%1}").arg(typed)), box));
-    box->setText(text);
+    box->setValidator(new TypedLength(box, typed));
+    TypedLength::write(box, text);
     return box;
 }
 
@@ -112,7 +142,7 @@ QScrollBar* spinner(QWidget* parent, const char* name, int x, int y, int minimum
 
 void showNegated(QScrollBar* bar, QLineEdit* box) {
     QObject::connect(bar, &QScrollBar::valueChanged, box,
-                     [box](int value) { box->setText(QString::number(-value)); });
+                     [box](int value) { TypedLength::write(box, QString::number(-value)); });
 }
 
 } // namespace
@@ -122,9 +152,9 @@ frmDice::frmDice() : Form(Kind::MdiChild), m_random(clockRandomSource()) {
     setCaption(QStringLiteral("Dice Roller"));
 
     Frame1 = controls::borderlessFrame(this, "Frame1", {0, 0, 265, 239});
-    Label1 = heading(Frame1, "Label1", QStringLiteral("Dice to Roll"), {8, 16, 105, 25});
-    Label2 = heading(Frame1, "Label2", QStringLiteral("Adjust"), {136, 16, 57, 25});
-    Label3 = heading(Frame1, "Label3", QStringLiteral("Total"), {200, 16, 49, 25});
+    Label1 = largeLabel(Frame1, "Label1", QStringLiteral("Dice to Roll"), {8, 16, 105, 25});
+    Label2 = largeLabel(Frame1, "Label2", QStringLiteral("Adjust"), {136, 16, 57, 25});
+    Label3 = largeLabel(Frame1, "Label3", QStringLiteral("Total"), {200, 16, 49, 25});
 
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_rows[i] = makeRow(int(i));
@@ -180,7 +210,7 @@ frmDice::Row frmDice::makeRow(int index) {
     Row row;
     row.count = greyBox(Frame1, spec.count, {32, y, 25, 19}, 2, QStringLiteral("0"));
     row.countSpinner = spinner(Frame1, spec.countSpinner, 56, y, -100, 0);
-    row.label = heading(Frame1, spec.label, caption, {88, y, 55, 19});
+    row.label = largeLabel(Frame1, spec.label, caption, {88, y, 55, 19});
     row.label->setBuddy(row.count);
     row.adjustment = greyBox(Frame1, spec.adjustment, {144, y, 25, 19}, spec.adjustmentLength,
                              QStringLiteral("0"));
@@ -209,7 +239,8 @@ void frmDice::Form_Load() {
 
 // Closing the window clears its mark in the Tools menu.
 bool frmDice::Form_QueryUnload(UnloadMode) {
-    mainForm()->mnuDice->setChecked(false);
+    if (MDIForm1* main = Forms::find<MDIForm1>())
+        main->mnuDice->setChecked(false);
     return true;
 }
 
@@ -223,5 +254,5 @@ void frmDice::cmdRoll_Click() {
         rows[i] = {m_rows[i].count->text(), m_rows[i].adjustment->text(), m_rows[i].total->text()};
     rollDice(rows, *m_random);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        m_rows[i].total->setText(rows[i].total);
+        TypedLength::write(m_rows[i].total, rows[i].total);
 }

@@ -1,5 +1,6 @@
 #include "TestFixtures.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "canvas/PictureBox.h"
 #include "canvas/frmIcons.h"
@@ -197,7 +198,7 @@ void PaperTest::window() {
     QCOMPARE(paper->topTwips(),
              toTwips(toPixels(placedOffset(toTwips(screen.height()), paper->heightTwips(), 3))));
 
-    QVERIFY(paper->closeByUser());
+    QVERIFY(user_close::clickCloseButton(paper));
     settle();
     QVERIFY(!Forms::isLoaded<frmPaper>());
     fx.main()->mnuPaper->trigger();

@@ -1,5 +1,6 @@
 #include "TestFixtures.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "shell/Forms.h"
 #include "shell/MDIForm1.h"
@@ -209,14 +210,19 @@ void DiceWindowTest::toolsMenuTogglesAndCloseBoxClearsTheMark() {
     QVERIFY(dice->isShown());
     QCOMPARE(dice->Text1->text(), QStringLiteral("4")); // hidden, not unloaded
 
-    QVERIFY(dice->closeByUser());
+    QVERIFY(user_close::clickCloseButton(dice));
     settle();
     QVERIFY(!Forms::isLoaded<frmDice>());
     QVERIFY(!m->mnuDice->isChecked());
     m->mnuDice->trigger();
+    settle();
     QVERIFY(Forms::find<frmDice>()->isShown());
     QVERIFY(m->mnuDice->isChecked());
     QCOMPARE(Forms::find<frmDice>()->Text1->text(), QStringLiteral("0"));
+    user_close::pressCtrlF4(Forms::find<frmDice>());
+    settle();
+    QVERIFY(!Forms::isLoaded<frmDice>());
+    QVERIFY(!m->mnuDice->isChecked());
 }
 
 void DiceWindowTest::layout() {
@@ -294,6 +300,14 @@ void DiceWindowTest::spinners() {
 
     QTest::keyClick(d->VScroll3, Qt::Key_Home);
     QCOMPARE(d->Text2->text(), QStringLiteral("100"));
+    // The user may shorten what is longer than the box takes, not lengthen it.
+    QTest::keyClick(d->Text2, Qt::Key_End);
+    QTest::keyClick(d->Text2, Qt::Key_7);
+    QCOMPARE(d->Text2->text(), QStringLiteral("100"));
+    QTest::keyClick(d->Text2, Qt::Key_Backspace);
+    QCOMPARE(d->Text2->text(), QStringLiteral("10"));
+    QTest::keyClick(d->Text2, Qt::Key_7);
+    QCOMPARE(d->Text2->text(), QStringLiteral("10"));
     QTest::keyClick(d->VScroll1, Qt::Key_End);
     QCOMPARE(d->Text12->text(), QStringLiteral("-100"));
 }
