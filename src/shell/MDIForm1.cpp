@@ -11,6 +11,7 @@
 #include "document/ScenarioCommands.h"
 #include "document/WorkingFiles.h"
 #include "document/frmOutline.h"
+#include "output/frmPaper.h"
 #include "shell/AppState.h"
 #include "shell/Controls.h"
 #include "shell/Forms.h"
@@ -23,6 +24,7 @@
 #include "tiles/frmDungeonTiles.h"
 #include "tiles/frmTownship.h"
 #include "tools/frmAbout.h"
+#include "tools/frmDice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -481,8 +483,12 @@ void MDIForm1::mnuBasic_Click() {
 void MDIForm1::mnuOutline_Click() {
     toggleWindow<frmOutline>(mnuOutline);
 }
-void MDIForm1::mnuDice_Click() {}
-void MDIForm1::mnuPaper_Click() {}
+void MDIForm1::mnuDice_Click() {
+    toggleWindow<frmDice>(mnuDice);
+}
+void MDIForm1::mnuPaper_Click() {
+    Forms::get<frmPaper>()->Show();
+}
 
 void MDIForm1::mnuAbout_Click() {
     dialogs().showModal(Forms::get<frmAbout>());

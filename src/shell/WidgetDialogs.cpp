@@ -142,13 +142,9 @@ std::optional<QColor> WidgetDialogs::chooseColor(const QColor& initial) {
     return chosen;
 }
 
-std::optional<int> WidgetDialogs::choosePrintCopies(int copies) {
-    QPrinter printer;
-    printer.setCopyCount(copies);
+bool WidgetDialogs::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return printer.copyCount();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString WidgetDialogs::checkSpelling(const QString& text) {

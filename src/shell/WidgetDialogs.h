@@ -13,7 +13,7 @@ public:
     std::optional<QString> openFileName(const FileRequest& request) override;
     std::optional<QString> saveFileName(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
-    std::optional<int> choosePrintCopies(int copies) override;
+    bool choosePrinter(QPrinter& printer) override;
     QString checkSpelling(const QString& text) override;
     void popupMenu(QMenu* menu, const QPoint& globalPos) override;
     void showModal(QWidget* window) override;

@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 
+#include <QPrinter>
 #include <QWidget>
 #include <algorithm>
 
@@ -45,9 +46,16 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& initial) {
     return take(colorAnswers);
 }
 
-std::optional<int> ScriptedDialogs::choosePrintCopies(int copies) {
-    calls.append({Kind::Print, {}, {}, {}, QString::number(copies), nullptr, {}, nullptr});
-    return take(printAnswers);
+bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
+    calls.append(
+        {Kind::Print, {}, {}, {}, QString::number(printer.copyCount()), nullptr, {}, nullptr});
+    const std::optional<PrintAnswer> answer = take(printAnswers);
+    if (!answer)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->outputFile);
+    printer.setCopyCount(answer->copies);
+    return true;
 }
 
 QString ScriptedDialogs::checkSpelling(const QString& text) {

@@ -29,7 +29,12 @@ public:
     QQueue<vellum::MsgResult> messageAnswers;
     QQueue<std::optional<QString>> fileAnswers;
     QQueue<std::optional<QColor>> colorAnswers;
-    QQueue<std::optional<int>> printAnswers;
+    // The print dialog's answer: copies to print, as PDF, to a file.
+    struct PrintAnswer {
+        int copies = 1;
+        QString outputFile;
+    };
+    QQueue<std::optional<PrintAnswer>> printAnswers;
     std::function<QString(const QString&)> speller; // default: text unchanged
     std::function<void()> onPopup;                  // runs while a pop-up menu is "open"
 
@@ -42,7 +47,7 @@ public:
     std::optional<QString> openFileName(const vellum::FileRequest& request) override;
     std::optional<QString> saveFileName(const vellum::FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
-    std::optional<int> choosePrintCopies(int copies) override;
+    bool choosePrinter(QPrinter& printer) override;
     QString checkSpelling(const QString& text) override;
     void popupMenu(QMenu* menu, const QPoint& globalPos) override;
     void showModal(QWidget* window) override;
