@@ -1,6 +1,8 @@
 #include "TestRegistry.h"
 
+#ifndef VELLUM_TEST_WITHOUT_EDITOR
 #include "shell/ProgramStyle.h"
+#endif
 
 #include <QApplication>
 #include <QTest>
@@ -18,8 +20,12 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#ifdef VELLUM_TEST_WITHOUT_EDITOR
+    QApplication::setApplicationName(QStringLiteral("tessera"));
+#else
     QApplication::setApplicationName(QStringLiteral("vellum2"));
     vellum::applyProgramStyle(app);
+#endif
 
     std::vector<const char*> only;
     std::vector<char*> qtestArgs{argv[0]};
