@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -337,22 +338,32 @@ void Form1Test::nameWithoutExtensionIsKept() {
     QVERIFY(again.dialogs.messages.isEmpty());
 }
 
-// The program's event loop ends when the user chooses EXIT.
+namespace {
+// Runs the program's event loop, does `action` from it, and returns the
+// loop's exit code: 0 when the program ended, 1 when it was still running
+// after five seconds.
+int runProgramAndDo(const std::function<void()>& action) {
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    QTimer::singleShot(0, action);
+    return QCoreApplication::exec();
+}
+} // namespace
+
 void Form1Test::exitEndsTheProgram() {
     Maker m;
-    QTimer::singleShot(0, m.window.Command3,
-                       [&m] { QTest::mouseClick(m.window.Command3, Qt::LeftButton); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(runProgramAndDo([&m] { QTest::mouseClick(m.window.Command3, Qt::LeftButton); }), 0);
     QVERIFY(!m.window.isVisible());
 }
 
+// The close box ends the program as well, without a question.
 void Form1Test::closingTheWindowEndsTheProgram() {
     Maker m;
-    QTimer::singleShot(0, &m.window, [&m] { m.window.close(); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(runProgramAndDo([&m] { m.window.close(); }), 0);
     QVERIFY(!m.window.isVisible());
+    QVERIFY(m.dialogs.messages.isEmpty());
 }
 
 VELLUM_TEST(Form1Test);
