@@ -2,6 +2,7 @@
 #include "TestImages.h"
 #include "TestRegistry.h"
 #include "TileSetFixtures.h"
+#include "UserClose.h"
 
 #include "canvas/PictureBox.h"
 #include "canvas/frmInfo.h"
@@ -182,8 +183,10 @@ void ImportTileSetTest::failuresEndTheLoadingSilently() {
 
 void ImportTileSetTest::closedByItsTitleBarTheWindowLosesItsTiles_data() {
     QTest::addColumn<bool>("large");
-    QTest::newRow("Import Tile Set") << false;
-    QTest::newRow("Import Large Tiles") << true;
+    QTest::addColumn<bool>("ctrlF4");
+    QTest::newRow("Import Tile Set, close button") << false << false;
+    QTest::newRow("Import Tile Set, Ctrl+F4") << false << true;
+    QTest::newRow("Import Large Tiles, close button") << true << false;
 }
 
 // Hiding through the Show menu keeps the tiles. A close from the title bar
@@ -191,6 +194,7 @@ void ImportTileSetTest::closedByItsTitleBarTheWindowLosesItsTiles_data() {
 // mark, the one after shows the window afresh.
 void ImportTileSetTest::closedByItsTitleBarTheWindowLosesItsTiles() {
     QFETCH(bool, large);
+    QFETCH(bool, ctrlF4);
     AppFixture fx;
     MDIForm1* m = fx.main();
     m->setShowMenuEnabled(true);
@@ -214,7 +218,10 @@ void ImportTileSetTest::closedByItsTitleBarTheWindowLosesItsTiles() {
     QVERIFY(window()->isShown());
     QCOMPARE(window()->buttonPicture(command), loaded);
 
-    QVERIFY(window()->subWindow()->close());
+    if (ctrlF4)
+        user_close::pressCtrlF4(window());
+    else
+        QVERIFY(user_close::clickCloseButton(window()));
     settle();
     QVERIFY(!window());
     QVERIFY(item->isChecked());
@@ -233,7 +240,8 @@ void ImportTileSetTest::closedInformationBoxComesBack() {
     frmImport* w = showImport(m);
     loadTileSet(fx, w, writeTileSet(fx, "set.vts"));
     Forms::get<frmInfo>()->Show();
-    QVERIFY(Forms::find<frmInfo>()->subWindow()->close());
+    settle();
+    QVERIFY(user_close::clickCloseButton(Forms::find<frmInfo>()));
     settle();
     QVERIFY(!Forms::isLoaded<frmInfo>());
     QTest::mouseClick(w->button(40), Qt::LeftButton);
