@@ -99,6 +99,7 @@ private slots:
     void openedPictureStaysAroundTheCells();
     void slotPicturesOfOtherSizes();
     void tooSmallTileSetFillsTheEarlierRows();
+    void unreadableTileSetChangesNothing_data();
     void unreadableTileSetChangesNothing();
     void cancelledDialogsChangeNothing();
     void saveFailureIsReportedWithFileAndReason();
@@ -285,13 +286,25 @@ void Form1Test::tooSmallTileSetFillsTheEarlierRows() {
     QVERIFY(m.dialogs.messages[0].text.contains(QDir::toNativeSeparators(file)));
 }
 
+void Form1Test::unreadableTileSetChangesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("not a picture") << QByteArray(500, '\x42') << "could not be opened";
+    QTest::newRow("16000 x 16000 pixels") << bitmapHeader({16000, 16000}, 24) << "too large";
+}
+
+// A file the loader cannot read, or a picture too large to decode, is
+// reported and changes nothing: not the label, the slots or the surface.
 void Form1Test::unreadableTileSetChangesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, says);
     Maker m;
-    writeBytes(m.path("broken.vts"), QByteArray(500, '\x42'));
+    writeBytes(m.path("broken.vts"), bytes);
     m.open(m.path("broken.vts"));
     QCOMPARE(m.dialogs.messages.size(), 1);
     QCOMPARE(m.dialogs.messages[0].title, QStringLiteral("tessera"));
     QVERIFY(m.dialogs.messages[0].text.contains(QDir::toNativeSeparators(m.path("broken.vts"))));
+    QVERIFY(m.dialogs.messages[0].text.contains(says));
     QCOMPARE(m.window.Label1->text(), QStringLiteral("Untitled"));
     QVERIFY(m.allSlotsBlankFrom(0));
     QCOMPARE(m.window.PictureImage.size(), QSize(90, 240));

@@ -169,10 +169,12 @@ void ImportTileSetTest::failuresEndTheLoadingSilently() {
     writeAll(fx.path("broken.vts"), "no picture here");
     loadTileSet(fx, w, fx.path("broken.vts"));
     loadTileSet(fx, w, fx.path("missing.vts"));
+    writeAll(fx.path("huge.vts"), bitmapHeader({16000, 16000}, 24));
+    loadTileSet(fx, w, fx.path("huge.vts"));
     loadTileSet(fx, w, std::nullopt);
     QCOMPARE(w->buttonPicture(48), slotTile(24));
     QCOMPARE(w->buttonPicture(25), cellOf(second, 1));
-    QCOMPARE(fx.dialogs.callsOf(ScriptedDialogs::Kind::OpenFile).size(), 5);
+    QCOMPARE(fx.dialogs.callsOf(ScriptedDialogs::Kind::OpenFile).size(), 6);
     QVERIFY(fx.dialogs.messageTexts().isEmpty());
 
     // A second full load replaces every picture.
