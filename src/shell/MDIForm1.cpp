@@ -22,6 +22,8 @@
 #include "shell/StatusPanels.h"
 #include "shell/UserDialogs.h"
 #include "tiles/frmDungeonTiles.h"
+#include "tiles/frmImport.h"
+#include "tiles/frmImportLargeTile.h"
 #include "tiles/frmTownship.h"
 #include "tools/frmAbout.h"
 #include "tools/frmDice.h"
@@ -458,8 +460,14 @@ void MDIForm1::mnuDungeon_Click() {
 void MDIForm1::mnuTown_Click() {
     toggleWindow<frmTownship>(mnuTown);
 }
-void MDIForm1::mnuImport_Click() {}
-void MDIForm1::mnuLarge_Click() {}
+// The import windows leave their mark alone when closed from the title bar,
+// so the next choice after such a close only clears the mark.
+void MDIForm1::mnuImport_Click() {
+    toggleWindow<frmImport>(mnuImport);
+}
+void MDIForm1::mnuLarge_Click() {
+    toggleWindow<frmImportLargeTile>(mnuLarge);
+}
 
 void MDIForm1::mnuInfo_Click() {
     toggleWindow<frmInfo>(mnuInfo);

@@ -1,8 +1,11 @@
 #include "TestFixtures.h"
 
 #include "annotations/SpellEngine.h"
+#include "canvas/PictureBox.h"
 #include "canvas/frmLayout.h"
 #include "document/WorkingFiles.h"
+#include "document/frmNew.h"
+#include "document/frmNewMap.h"
 #include "shell/AppState.h"
 #include "shell/Forms.h"
 #include "shell/MDIForm1.h"
@@ -12,6 +15,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 
 using namespace vellum;
 
@@ -38,6 +44,38 @@ MDIForm1* AppFixture::main() {
     form->Show();
     settle();
     return form;
+}
+
+frmLayout* AppFixture::newScenarioWithMap(const QString& title) {
+    main();
+    mainForm()->mnuNew->trigger();
+    frmNew* scenario = Forms::find<frmNew>();
+    scenario->txtWorking->setText(QStringLiteral("Scenario"));
+    scenario->txtAuthor->setText(QStringLiteral("Ann"));
+    scenario->txtStarting->setPlainText(QStringLiteral("It begins."));
+    dialogs.fileAnswers.enqueue(path(QStringLiteral("scenario.vmd")));
+    scenario->cmdOk_Click();
+    settle();
+    frmNewMap* map = Forms::get<frmNewMap>();
+    map->Show();
+    map->txtMapName->setText(title);
+    map->Text1->setPlainText(title);
+    map->cmdOK_Click();
+    settle();
+    frmLayout* layout = layoutTitled(title);
+    if (layout) {
+        layout->Show();
+        settle();
+    }
+    return layout;
+}
+
+void clickCanvasAt(frmLayout* window, QPoint at) {
+    QTest::mouseMove(window->Picture1, at);
+    // Offscreen, a move without a button held may not reach the canvas.
+    window->Picture1_MouseMove(0, 0, float(at.x()), float(at.y()));
+    QTest::mousePress(window->Picture1, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window->Picture1, Qt::LeftButton, {}, at);
 }
 
 QString AppFixture::path(const QString& name) const {

@@ -1,6 +1,8 @@
 #include "TestRegistry.h"
 
+#ifndef VELLUM_TEST_WITHOUT_EDITOR
 #include "shell/ProgramStyle.h"
+#endif
 
 #include <QApplication>
 #include <QTemporaryFile>
@@ -27,8 +29,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     }
     QApplication app(argc, argv);
+#ifdef VELLUM_TEST_WITHOUT_EDITOR
+    QApplication::setApplicationName(QStringLiteral("tessera"));
+#else
     QApplication::setApplicationName(QStringLiteral("vellum2"));
     vellum::applyProgramStyle(app);
+#endif
 
     std::vector<const char*> only;
     std::vector<char*> qtestArgs{argv[0]};
