@@ -13,11 +13,16 @@ namespace vellum {
 
 namespace {
 
+// A fixed border has a title bar with a close button and nothing else. An
+// MDI sub-window shows its close button, and takes Ctrl+F4, only when it has
+// a system menu; that menu offers just Close and Move, since the windows are
+// fixed in size and cannot be minimised or maximised.
 Qt::WindowFlags frameFlags(Form::Border border, bool child) {
     Qt::WindowFlags flags = child ? Qt::SubWindow : Qt::Window;
     if (border == Form::Border::None)
         return flags | Qt::FramelessWindowHint;
-    return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
 }
 
 } // namespace
