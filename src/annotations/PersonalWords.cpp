@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <optional>
 
 namespace vellum {
 
@@ -17,6 +18,24 @@ QString folder() {
     if (!overriddenFolder().isEmpty())
         return overriddenFolder();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+// The words of the file; an empty list when there is no file, nothing when
+// there is one that cannot be read (it must then not be replaced).
+std::optional<QStringList> read() {
+    QFile file(PersonalWords::filePath());
+    if (!file.exists())
+        return QStringList{};
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList words;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString word = QString::fromUtf8(line).trimmed();
+        if (!word.isEmpty())
+            words << word;
+    }
+    words.removeDuplicates();
+    return words;
 }
 } // namespace
 
@@ -33,21 +52,14 @@ void PersonalWords::resetFolder() {
 }
 
 QStringList PersonalWords::load() {
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList words;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QString word = QString::fromUtf8(line).trimmed();
-        if (!word.isEmpty())
-            words << word;
-    }
-    words.removeDuplicates();
-    return words;
+    return read().value_or(QStringList{});
 }
 
 bool PersonalWords::add(const QString& word) {
-    QStringList words = load();
+    std::optional<QStringList> known = read();
+    if (!known)
+        return false;
+    QStringList& words = *known;
     if (words.contains(word))
         return true;
     words << word;

@@ -79,8 +79,7 @@ frmSpelling::frmSpelling() : Form(Kind::TopLevel) {
     cmdChange->setDefault(true);
 
     connect(lstSuggestions, &QListWidget::currentTextChanged, txtChange, [this](const QString& s) {
-        if (lstSuggestions->currentItem() &&
-            (lstSuggestions->currentItem()->flags() & Qt::ItemIsEnabled))
+        if (lstSuggestions->currentItem())
             txtChange->setText(s);
     });
     connect(lstSuggestions, &QListWidget::itemDoubleClicked, this, &frmSpelling::cmdChange_Click);

@@ -1,5 +1,6 @@
 #include "TestFixtures.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "annotations/PersonalWords.h"
 #include "annotations/SpellCheck.h"
@@ -356,7 +357,7 @@ void SpellingTest::spellingWindow() {
         QCOMPARE(w->txtContext->toPlainText(), QStringLiteral("The towr is wizzard."));
         pickSuggestion(w, "tower");
         QTest::mouseClick(w->cmdChange, Qt::LeftButton);
-        QVERIFY(w->frame()->close());
+        QVERIFY(user_close::clickCloseButton(w));
     });
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QCOMPARE(form->Text1->toPlainText(), QStringLiteral("The end.\nThe tower is wizzard."));
