@@ -1,5 +1,7 @@
 #include "shell/WidgetDialogs.h"
 
+#include "annotations/SpellCheck.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QEventLoop>
@@ -148,7 +150,7 @@ bool WidgetDialogs::choosePrinter(QPrinter& printer) {
 }
 
 QString WidgetDialogs::checkSpelling(const QString& text) {
-    return text;
+    return runSpellingDialog(text);
 }
 
 void WidgetDialogs::popupMenu(QMenu* menu, const QPoint& globalPos) {
@@ -157,6 +159,10 @@ void WidgetDialogs::popupMenu(QMenu* menu, const QPoint& globalPos) {
 }
 
 void WidgetDialogs::showModal(QWidget* window) {
+    runModal(window);
+}
+
+void WidgetDialogs::runModal(QWidget* window) {
     QPointer<QWidget> guard(window);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();

@@ -18,6 +18,9 @@ public:
     void popupMenu(QMenu* menu, const QPoint& globalPos) override;
     void showModal(QWidget* window) override;
 
+    // Shows a window application-modal and returns once it has gone.
+    static void runModal(QWidget* window);
+
     // "Desc|pattern|Desc|pattern" to Qt's name filters.
     static QStringList qtFilters(const QString& filter);
 

@@ -1,5 +1,8 @@
 #include "ScriptedDialogs.h"
 
+#include "annotations/SpellCheck.h"
+#include "annotations/SpellSession.h"
+
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
@@ -60,7 +63,22 @@ bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
 
 QString ScriptedDialogs::checkSpelling(const QString& text) {
     calls.append({Kind::Spelling, {}, {}, {}, text, nullptr, {}, nullptr});
-    return speller ? speller(text) : text;
+    if (speller)
+        return speller(text);
+    return spellCheckText(text, [this](SpellSession& session) {
+        while (session.hasWord()) {
+            spellingPrompts.append({session.word(), session.sentence(), session.suggestions()});
+            session.apply(spellingActions.isEmpty() ? SpellAction::close()
+                                                    : spellingActions.dequeue());
+        }
+    });
+}
+
+QStringList ScriptedDialogs::promptedWords() const {
+    QStringList words;
+    for (const SpellPrompt& p : spellingPrompts)
+        words << p.word;
+    return words;
 }
 
 void ScriptedDialogs::popupMenu(QMenu* menu, const QPoint& globalPos) {

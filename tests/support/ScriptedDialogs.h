@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annotations/SpellAction.h"
 #include "shell/UserDialogs.h"
 
 #include <QList>
@@ -35,7 +36,17 @@ public:
         QString outputFile;
     };
     QQueue<std::optional<PrintAnswer>> printAnswers;
-    std::function<QString(const QString&)> speller; // default: text unchanged
+    // The spelling dialog runs the real check; each misspelt word it stops at
+    // is recorded and answered by the next action (none left: Close).
+    struct SpellPrompt {
+        QString word;
+        QString sentence;
+        QStringList suggestions;
+    };
+    QQueue<vellum::SpellAction> spellingActions;
+    QList<SpellPrompt> spellingPrompts;
+    QStringList promptedWords() const;
+    std::function<QString(const QString&)> speller; // replaces the scripted check when set
     std::function<void()> onPopup;                  // runs while a pop-up menu is "open"
 
     QList<Call> callsOf(Kind kind) const;

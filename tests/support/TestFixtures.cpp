@@ -1,5 +1,6 @@
 #include "TestFixtures.h"
 
+#include "annotations/PersonalWords.h"
 #include "annotations/SpellEngine.h"
 #include "canvas/PictureBox.h"
 #include "canvas/frmLayout.h"
@@ -24,6 +25,7 @@ using namespace vellum;
 AppFixture::AppFixture() {
     resetAppState();
     WorkingFiles::setFolder(m_dir.path());
+    PersonalWords::setFolder(m_dir.path());
     setDialogs(&dialogs);
     setWaitScale(0);
     setProgramEndHandler([this] { programEnded = true; });
@@ -36,6 +38,7 @@ AppFixture::~AppFixture() {
     setProgramEndHandler({});
     WorkingFiles::resetFolder();
     SpellEngine::resetSearchFolders();
+    PersonalWords::resetFolder();
     resetAppState();
 }
 
@@ -100,6 +103,16 @@ QByteArray readAll(const QString& path) {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+void writeDictionary(const QString& folder, const QString& language, const QByteArray& aff,
+                     const QList<QByteArray>& words) {
+    QDir().mkpath(folder);
+    writeAll(QDir(folder).filePath(language + QStringLiteral(".aff")), aff);
+    QByteArray dic = QByteArray::number(words.size()) + '\n';
+    for (const QByteArray& word : words)
+        dic += word + '\n';
+    writeAll(QDir(folder).filePath(language + QStringLiteral(".dic")), dic);
 }
 
 void writeAll(const QString& path, const QByteArray& bytes) {

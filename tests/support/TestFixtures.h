@@ -45,3 +45,7 @@ void clickCanvasAt(frmLayout* window, QPoint at);
 void settle();
 QByteArray readAll(const QString& path);
 void writeAll(const QString& path, const QByteArray& bytes);
+// A Hunspell dictionary <language>.aff / .dic in `folder`: the affix file as
+// given, the words (in the dictionary's encoding) after their count.
+void writeDictionary(const QString& folder, const QString& language, const QByteArray& aff,
+                     const QList<QByteArray>& words);
