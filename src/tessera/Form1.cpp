@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -30,18 +29,6 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// A small tile set: three columns of tiles on a frame.
-QIcon programIcon() {
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    QPainter p(&icon);
-    const QColor tiles[] = {QColor(150, 150, 150), QColor(70, 110, 160), QColor(170, 120, 60)};
-    for (int column = 0; column < 3; ++column)
-        for (int row = 0; row < 3; ++row)
-            p.fillRect(2 + 10 * column, 2 + 10 * row, 8, 8, tiles[(column + row) % 3]);
-    return QIcon(QPixmap::fromImage(icon));
-}
-
 void showMessage(const QString& text, bool warning) {
     tessera::dialogs().message({text, tessera::programTitle(), warning});
 }
@@ -53,7 +40,6 @@ Form1::Form1() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString());
-    setWindowIcon(programIcon());
     setFixedSize(137, 426);
     PictureImage.setBackColor(palette().color(QPalette::Button));
 
@@ -130,16 +116,19 @@ void Form1::slotButton_Click(int slot) {
 // changes nothing.
 void Form1::Command1_Click() {
     const std::optional<QString> path = tessera::dialogs().openFileName({kTileSetFilter, {}});
-    if (!path)
-        return;
+    if (path)
+        openTileSet(*path);
+}
+
+void Form1::openTileSet(const QString& path) {
     tessera::TileSetLoad loaded;
     {
         WaitCursor wait;
-        loaded = tessera::loadTileSet(*path);
+        loaded = tessera::loadTileSet(path);
     }
     if (loaded.ok()) {
-        Label1->setText(*path);
-        Label1->setToolTip(*path);
+        Label1->setText(path);
+        Label1->setToolTip(path);
         PictureImage.setBackgroundPicture(loaded.picture);
         for (const tileset::Cell& cell : loaded.cells)
             setSlotPicture(cell.slot, cell.picture);

@@ -35,6 +35,9 @@ public:
     void Form_Load();
     void slotButton_Click(int slot);
     void Command1_Click();
+    // OPEN without its file dialog: the tile set at `path` (a file given on
+    // the command line).
+    void openTileSet(const QString& path);
     void Command2_Click();
     void Command3_Click();
 

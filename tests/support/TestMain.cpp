@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "desktop/DesktopProgram.h"
+
 #ifndef VELLUM_TEST_WITHOUT_EDITOR
 #include "shell/ProgramStyle.h"
 #endif
@@ -30,9 +32,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
 #ifdef VELLUM_TEST_WITHOUT_EDITOR
-    QApplication::setApplicationName(QStringLiteral("tessera"));
+    desktop::setUpProgram(desktop::Program::Tessera);
 #else
-    QApplication::setApplicationName(QStringLiteral("vellum2"));
+    desktop::setUpProgram(desktop::Program::Vellum2);
     vellum::applyProgramStyle(app);
 #endif
 
