@@ -15,6 +15,8 @@
 #include "shell/UserDialogs.h"
 #include "shell/WaitCursor.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace vellum {
@@ -58,7 +60,11 @@ void fileNew() {
     Forms::get<frmNew>()->Show();
 }
 
-void fileOpen() {
+namespace {
+
+// The steps of Open before the file is chosen: the outline is emptied, and
+// an open scenario closed (its canvases saved). Returns whether one was open.
+bool prepareOpen() {
     MDIForm1* main = mainForm();
     AppState& s = app();
     frmOutline* outline = Forms::get<frmOutline>();
@@ -80,22 +86,23 @@ void fileOpen() {
         closeScenario();
         outline->Hide();
     }
+    return wasOpen;
+}
 
-    FileRequest request;
-    request.filter = kScenarioFilter;
-    request.filterIndex = 2;
-    request.fileName = lastOpenName();
-    const std::optional<QString> chosen = dialogs().openFileName(request);
-    if (!chosen)
-        return;
-    lastOpenName() = *chosen;
-    s.scenarioPath = *chosen;
-    main->Text2->setText(*chosen);
+// The steps of Open once the file is chosen: reads it and builds the outline
+// and the menus as far as the reading went.
+OpenedScenario openChosen(const QString& chosen, bool wasOpen) {
+    MDIForm1* main = mainForm();
+    AppState& s = app();
+    frmOutline* outline = Forms::get<frmOutline>();
+    lastOpenName() = chosen;
+    s.scenarioPath = chosen;
+    main->Text2->setText(chosen);
 
     WaitCursor hourglass;
-    const OpenedScenario opened = ScenarioOpen::read(*chosen, s.mapNodeCount, s.footnoteNodeCount);
+    const OpenedScenario opened = ScenarioOpen::read(chosen, s.mapNodeCount, s.footnoteNodeCount);
     if (!opened.reached(OpenedScenario::Stage::Header))
-        return;
+        return opened;
     outline->Show();
     s.closedMapsPending = 1;
     s.outlineStarted = true;
@@ -118,7 +125,7 @@ void fileOpen() {
     if (!opened.footnoteNodeKey.isEmpty())
         s.footnoteNodeKey = opened.footnoteNodeKey;
     if (!opened.reached(OpenedScenario::Stage::Maps))
-        return;
+        return opened;
 
     main->mnuSave->setEnabled(true);
     if (wasOpen)
@@ -128,6 +135,44 @@ void fileOpen() {
         outline->addNode(node.key, node.text, node.parentKey);
     if (opened.reached(OpenedScenario::Stage::Complete))
         s.scenarioOpen = true;
+    return opened;
+}
+
+// Why a scenario given by name cannot be read, empty when it can.
+QString unreadableReason(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return StoreResult::cannotOpen(path, QStringLiteral("there is no such file")).message;
+    if (info.isDir())
+        return StoreResult::cannotOpen(path, QStringLiteral("it is a folder, not a scenario"))
+            .message;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return StoreResult::cannotOpen(path, file.errorString()).message;
+    return {};
+}
+
+} // namespace
+
+void fileOpen() {
+    const bool wasOpen = prepareOpen();
+    FileRequest request;
+    request.filter = kScenarioFilter;
+    request.filterIndex = 2;
+    request.fileName = lastOpenName();
+    const std::optional<QString> chosen = dialogs().openFileName(request);
+    if (chosen)
+        openChosen(*chosen, wasOpen);
+}
+
+void fileOpenPath(const QString& path) {
+    if (const QString reason = unreadableReason(path); !reason.isEmpty()) {
+        msgBox(reason, {}, MsgButtons::OK, MsgResult::OK, MsgIcon::Exclamation);
+        return;
+    }
+    const OpenedScenario opened = openChosen(path, prepareOpen());
+    if (!opened.reached(OpenedScenario::Stage::Header))
+        msgBox(opened.stop.message, {}, MsgButtons::OK, MsgResult::OK, MsgIcon::Exclamation);
 }
 
 void fileSave() {
