@@ -23,6 +23,7 @@ const QColor kMagenta(255, 0, 255);
 frmInfo::frmInfo() : Form(Kind::MdiChild) {
     setObjectName(QStringLiteral("frmInfo"));
     setCaption(QString());
+    setAccessibleName(QStringLiteral("Information Box")); // what the Show menu calls it
 
     Frame1 = new QGroupBox(QStringLiteral("Information"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

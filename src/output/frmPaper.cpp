@@ -26,6 +26,7 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption,
 frmPaper::frmPaper() : Form(Kind::MdiChild) {
     setObjectName(QStringLiteral("frmPaper"));
     setCaption(QString());
+    setAccessibleName(QStringLiteral("Blank Map Paper")); // what the Tools menu calls it
     Frame1 = controls::borderlessFrame(this, "Frame1", {0, 0, 121, 104});
     Option1 = option(Frame1, "Option1", QStringLiteral("Graph Paper"), {16, 16, 89, 25});
     Option2 = option(Frame1, "Option2", QStringLiteral("Hex Paper"), {16, 48, 89, 17});

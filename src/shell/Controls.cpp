@@ -1,6 +1,8 @@
 #include "shell/Controls.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,24 @@
 
 namespace vellum::controls {
 
+namespace {
+
+// A screen reader names most controls after their label, but not lists and
+// trees, nor the text part of a drop-down list that can be typed in: those
+// take the label's text as their name.
+void nameAfterLabel(QWidget* buddy, QString text) {
+    text.remove(QLatin1Char('&'));
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    if (qobject_cast<QAbstractItemView*>(buddy) && buddy->accessibleName().isEmpty())
+        buddy->setAccessibleName(text);
+    if (auto* combo = qobject_cast<QComboBox*>(buddy); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(text);
+}
+
+} // namespace
+
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y,
               QWidget* buddy) {
     auto* l = new QLabel(text, parent);
@@ -16,6 +36,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
     l->move(x, y);
     l->adjustSize();
     l->setBuddy(buddy);
+    if (buddy)
+        nameAfterLabel(buddy, text);
     return l;
 }
 

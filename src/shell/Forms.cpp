@@ -134,8 +134,10 @@ void Forms::destroyAll() {
     singletons().clear();
     instances().clear();
     lastActive() = nullptr;
+    // Only the registry's own connection: the area's other watchers (the
+    // accessibility cache among them) must still hear it go.
     if (area())
-        QObject::disconnect(area(), nullptr, nullptr, nullptr);
+        QObject::disconnect(area(), &QMdiArea::subWindowActivated, nullptr, nullptr);
     area() = nullptr;
     // Children first: the main window owns the MDI area they live in.
     for (auto& form : all)

@@ -40,6 +40,8 @@ Form1::Form1() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString());
+    // The title stays empty; a screen reader names the window after the program.
+    setAccessibleName(tessera::programTitle());
     setFixedSize(137, 426);
     PictureImage.setBackColor(palette().color(QPalette::Button));
 

@@ -29,6 +29,8 @@ void PaletteForm::makeFrame(QWidget* parent, const QString& caption, const QRect
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(geometry);
     popUpShowMenuOver(Frame1);
+    // The window has no caption: a screen reader knows it by its frame's.
+    setAccessibleName(caption);
 }
 
 QToolButton* PaletteForm::addTileButton(QWidget* parent, int command, int column, int row,

@@ -22,6 +22,7 @@ frmImport::frmImport() : PaletteForm("frmImport", nullptr) {
     Picture1 = whiteBox(this, {0, 0, 137, 345});
     Frame1 =
         controls::groupBox(Picture1, "Frame1", QStringLiteral("Import Tile Set"), {0, 0, 137, 345});
+    setAccessibleName(Frame1->title()); // no caption: known by its frame's
     const QImage start = nearWhiteTile();
     for (int slot = 1; slot <= tileset::SlotCount; ++slot) {
         const QPoint cell = tileset::cellOrigin(slot) / tileset::CellSize;

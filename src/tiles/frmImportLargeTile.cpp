@@ -12,6 +12,7 @@ using namespace vellum;
 frmImportLargeTile::frmImportLargeTile() : PaletteForm("frmImportLargeTile", nullptr) {
     Frame1 =
         controls::groupBox(this, "Frame1", QStringLiteral("Import Large Tile"), {0, 0, 137, 177});
+    setAccessibleName(Frame1->title()); // no caption: known by its frame's
     Command1 = addTileButton(Frame1, 1, 0, 0, QStringLiteral("Wall1"), QImage());
     Command1->setGeometry(8, 24, 123, 123);
     cmdload =

@@ -1,3 +1,4 @@
+#include "OutlineKeys.h"
 #include "ScenarioBytes.h"
 #include "TestFixtures.h"
 #include "TestRegistry.h"
@@ -37,19 +38,6 @@ frmNew* createScenario(AppFixture& fx, MDIForm1* m, const QString& name) {
     QTest::mouseClick(form->cmdOk, Qt::LeftButton);
     settle();
     return form;
-}
-
-QStringList nodeKeys(frmOutline* outline) {
-    QStringList keys;
-    QTreeWidget* tree = outline->TreeView1;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* map = tree->topLevelItem(i);
-        keys << map->data(0, Qt::UserRole).toString() + "=" + map->text(0);
-        for (int j = 0; j < map->childCount(); ++j)
-            keys << "  " + map->child(j)->data(0, Qt::UserRole).toString() + "=" +
-                        map->child(j)->text(0);
-    }
-    return keys;
 }
 
 void openScenario(AppFixture& fx, MDIForm1* m, const QString& path) {
