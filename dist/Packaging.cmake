@@ -7,7 +7,7 @@ set(CPACK_PACKAGE_CONTACT "Harrowgate <support@harrowgate.example>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "authoring tool for tabletop role-playing adventures, with a tile-set maker")
-string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n"
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "vellum2 lets a game master write a scenario and draw its maps on a canvas of\n"
     "30-pixel tiles, with numbered footnotes, bitmap and rich-text export, blank map\n"
     "paper and a dice roller. tessera composes 24 tiles into a tile-set image that\n"

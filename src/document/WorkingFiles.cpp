@@ -23,9 +23,16 @@ bool writable(const QString& folder) {
     return probe.open();
 }
 
+// An installed program lives in a bin folder that other programs share
+// (/usr/bin, ~/.local/bin): its working files never go there, even when the
+// user may write to it.
+bool installedFolder(const QString& folder) {
+    return QFileInfo(folder).fileName() == QLatin1String("bin");
+}
+
 QString defaultFolder() {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    if (writable(programFolder))
+    if (!installedFolder(programFolder) && writable(programFolder))
         return programFolder;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(data);

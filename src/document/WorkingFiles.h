@@ -7,7 +7,7 @@ namespace vellum {
 // The three working files the editor keeps while it runs: the temporary copy
 // trash.bak, the closed-map list trash.vmc and its copy trash.vmr. They live
 // in the program's folder, or in the per-user data folder when the program's
-// folder cannot be written.
+// folder cannot be written or is an installation's shared bin folder.
 class WorkingFiles {
 public:
     static QString folder();

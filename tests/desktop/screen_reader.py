@@ -1,0 +1,143 @@
+"""What a screen reader finds in the installed programs, read from the AT-SPI
+tree: the main window is a frame with its caption, the windows can be found by
+their captions, and every control has a name. vellum2 is started as a file
+manager starts it, with a scenario, and must not leave its working files in
+the shared bin folder. Usage: screen_reader.py <install folder>"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+CAPTION = "Harrowgate - The Vellum System 2"
+CONTROLS = {"push button", "check box", "radio button", "combo box", "text",
+            "spin button", "list", "tree", "tree table", "table", "toggle button"}
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+def application(name, timeout=30):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.3)
+    return None
+
+
+def window(app, role, name, timeout=30):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and w.getRoleName() == role and w.name == name:
+                return w
+        time.sleep(0.3)
+    return None
+
+
+def walk(node, depth=0):
+    yield node
+    if depth > 30:
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(root, name, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for node in walk(root):
+            if node.name == name and showing(node):
+                return node
+        time.sleep(0.3)
+    return None
+
+
+def unnamed_controls(root):
+    return ["%s %s" % (n.getRoleName(), n.description or "")
+            for n in walk(root)
+            if n.getRoleName() in CONTROLS and showing(n) and not n.name.strip()]
+
+
+def start(program, args, env):
+    return subprocess.Popen([program] + args, env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+
+
+def main():
+    prefix = sys.argv[1]
+    home = os.path.join(prefix, "home")
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+               QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    scenario = os.path.join(home, "keep.vmd")
+    with open(scenario, "wb") as f:
+        f.write(b'"Deep Keep","Ann","1/2/2024","It begins.",2,1\r\n'
+                b'"Cellar","Town","Damp."\r\n"Tower","Town","Tall."\r\n'
+                b'"Tower","1","a","b","c"\r\n')
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    bin_folder = os.path.join(prefix, "usr", "bin")
+    programs = []
+    try:
+        time.sleep(0.5)
+        programs.append(start(os.path.join(bin_folder, "vellum2"), [scenario], env))
+        app = application("vellum2")
+        check(app is not None, "vellum2 is not on the accessibility bus")
+        if app is not None:
+            main_window = window(app, "frame", CAPTION)
+            check(main_window is not None, "no frame named %r" % CAPTION)
+            if main_window is not None:
+                # The scenario given on the command line: its outline window.
+                check(find(main_window, "DEEP KEEP ") is not None,
+                      "the outline window of the opened scenario is not found by its caption")
+                for name in ("File", "Fill", "Box", "Tile Snap"):
+                    check(find(main_window, name) is not None, "no control named %r" % name)
+                unnamed = unnamed_controls(main_window)
+                check(not unnamed, "unnamed controls in the main window: %s" % unnamed)
+        working = [f for f in os.listdir(bin_folder) if f.startswith("trash.")]
+        check(not working, "working files in the bin folder: %s" % working)
+        kept = [os.path.join(d, f) for d, _, files in os.walk(env["XDG_DATA_HOME"])
+                for f in files if f == "trash.vmc"]
+        check(kept, "the closed-map list is not in the per-user data folder")
+
+        programs.append(start(os.path.join(bin_folder, "tessera"), [], env))
+        app = application("tessera")
+        check(app is not None, "tessera is not on the accessibility bus")
+        if app is not None:
+            form = window(app, "frame", "tessera")
+            check(form is not None, "tessera's window is not a frame named 'tessera'")
+            if form is not None:
+                for name in ("OPEN", "SAVE", "EXIT", "Tile slot 1", "Tile slot 24"):
+                    check(find(form, name) is not None, "no control named %r" % name)
+                unnamed = unnamed_controls(form)
+                check(not unnamed, "unnamed controls in tessera: %s" % unnamed)
+    finally:
+        for p in programs:
+            p.terminate()
+            p.wait(10)
+        bus.terminate()
+        bus.wait(10)
+    print("%d passed, %d failed" % (1 if not failures else 0, 1 if failures else 0))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs both programs into a temporary folder and reads what a screen
+# reader finds in them through the AT-SPI accessibility bus, under a virtual
+# display. Skipped (exit 77) when the AT-SPI bindings or the display are
+# missing. Usage: screen_reader.sh <build folder> <cmake>
+set -euo pipefail
+build="$1"
+cmake="$2"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+python=/usr/bin/python3
+
+missing=()
+[[ -x $python ]] && "$python" -c 'import pyatspi' 2>/dev/null || missing+=("python3-pyatspi")
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || missing+=("at-spi2-core")
+command -v dbus-run-session >/dev/null || missing+=("dbus-daemon")
+command -v xvfb-run >/dev/null || missing+=("xvfb")
+if ((${#missing[@]})); then
+  echo "SKIPPED: the screen-reader check needs ${missing[*]} (scripts/bootstrap installs them)"
+  exit 77
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$cmake" --install "$build" --prefix "$work/usr" >/dev/null
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$python" "$here/screen_reader.py" "$work"
