@@ -1,7 +1,9 @@
 #include "shell/MDIForm1.h"
 
 #include "annotations/WordProbe.h"
+#include "annotations/frmBasic.h"
 #include "annotations/frmCheck.h"
+#include "annotations/frmFoot.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/LineWidth.h"
 #include "canvas/PictureBox.h"
@@ -474,14 +476,26 @@ void MDIForm1::mnuInfo_Click() {
 }
 
 void MDIForm1::mnuFoot_Click() {
-    mnuFoot->setChecked(!mnuFoot->isChecked());
+    if (mnuFoot->isChecked()) {
+        Forms::unload<frmFoot>();
+        mnuFoot->setChecked(false);
+    } else {
+        Forms::get<frmFoot>()->Show();
+        mnuFoot->setChecked(true);
+    }
     AppState& s = app();
     s.savedToolKind = s.toolKind;
     s.toolKind.clear();
 }
 
 void MDIForm1::mnuBasic_Click() {
-    mnuBasic->setChecked(!mnuBasic->isChecked());
+    if (mnuBasic->isChecked()) {
+        Forms::unload<frmBasic>();
+        mnuBasic->setChecked(false);
+    } else {
+        Forms::get<frmBasic>()->Show();
+        mnuBasic->setChecked(true);
+    }
     AppState& s = app();
     s.textPreviewReset = true;
     s.savedToolKind = s.toolKind;
