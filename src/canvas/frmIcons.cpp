@@ -11,6 +11,8 @@ frmIcons::frmIcons() : Form(Kind::TopLevel) {
     Picture2->setAutoSize(true);
     picTExtSave = new PictureBox(this, QStringLiteral("picTExtSave"));
     picTExtSave->setAutoSize(true);
+    picExport = new PictureBox(this, QStringLiteral("picExport"));
+    picExport->setAutoSize(true);
 }
 
 void frmIcons::Form_Load() {
@@ -24,5 +26,6 @@ void frmIcons::Form_Load() {
 
 QImage frmIcons::stockPicture(const QString& name) const {
     const auto* box = findChild<PictureBox*>(name, Qt::FindDirectChildrenOnly);
-    return box && box != Picture2 && box != picTExtSave ? box->picture() : QImage();
+    return box && box != Picture2 && box != picTExtSave && box != picExport ? box->picture()
+                                                                            : QImage();
 }

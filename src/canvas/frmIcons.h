@@ -12,6 +12,7 @@ public:
 
     vellum::PictureBox* Picture2;    // the blank grid picture (graph paper)
     vellum::PictureBox* picTExtSave; // scratch box of the canvas commit
+    vellum::PictureBox* picExport;   // the copy of a canvas that a bitmap export saves
 
     // The door, double-door, secret-door and stairs pictures, by name
     // (picdn, ..., picstairsw); a null image for another name.
