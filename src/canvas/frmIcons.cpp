@@ -1,6 +1,7 @@
 #include "canvas/frmIcons.h"
 
 #include "canvas/BlankGrid.h"
+#include "output/MapPaper.h"
 #include "tiles/TileArt.h"
 
 using namespace vellum;
@@ -13,10 +14,16 @@ frmIcons::frmIcons() : Form(Kind::TopLevel) {
     picTExtSave->setAutoSize(true);
     picExport = new PictureBox(this, QStringLiteral("picExport"));
     picExport->setAutoSize(true);
+    picGraph = new PictureBox(this, QStringLiteral("picGraph"));
+    picGraph->setAutoSize(true);
+    PicHex = new PictureBox(this, QStringLiteral("PicHex"));
+    PicHex->setAutoSize(true);
 }
 
 void frmIcons::Form_Load() {
     Picture2->setPicture(blankGridPicture());
+    picGraph->setPicture(paperPicture(PaperKind::Graph));
+    PicHex->setPicture(paperPicture(PaperKind::Hex));
     for (const QString& name : art::stockPictureNames()) {
         auto* box = new PictureBox(this, name);
         box->setAutoSize(true);
@@ -26,6 +33,5 @@ void frmIcons::Form_Load() {
 
 QImage frmIcons::stockPicture(const QString& name) const {
     const auto* box = findChild<PictureBox*>(name, Qt::FindDirectChildrenOnly);
-    return box && box != Picture2 && box != picTExtSave && box != picExport ? box->picture()
-                                                                            : QImage();
+    return box && box != Picture2 && box != picTExtSave ? box->picture() : QImage();
 }

@@ -84,7 +84,7 @@ frmLayout::frmLayout() : Form(Kind::MdiChild) {
 frmLayout::~frmLayout() = default;
 
 void frmLayout::Form_Load() {
-    setClientSize(745, 745);
+    setOuterSize(743, 747);
     app().unsavedChanges = true;
     Move(2300, 100);
 }

@@ -1,5 +1,6 @@
 #include "TestFixtures.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "canvas/PictureBox.h"
 #include "canvas/frmInfo.h"
@@ -90,7 +91,7 @@ void TypicalRoadTest::scenarioSurvivesARestart() {
         QTest::mouseClick(tiles->button(16), Qt::LeftButton); // pillar
         clickCanvas(cellar, QPoint(100, 100));
         cellarPicture = cellar->Picture1->image();
-        QVERIFY(cellar->closeByUser());
+        QVERIFY(user_close::pressCtrlF4(cellar));
 
         frmOutline* outline = Forms::find<frmOutline>();
         const auto items = outline->TreeView1->findItems("Cellar", Qt::MatchExactly);

@@ -1,5 +1,6 @@
 #include "TestFixtures.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "canvas/frmIcons.h"
 #include "canvas/frmInfo.h"
@@ -68,7 +69,7 @@ void ShowMenuTest::informationBoxCloseBoxClearsMark() {
     MDIForm1* m = fx.main();
     Forms::get<frmInfo>()->Show();
     m->mnuInfo->setChecked(true);
-    QVERIFY(Forms::find<frmInfo>()->closeByUser());
+    QVERIFY(user_close::clickCloseButton(Forms::find<frmInfo>()));
     QVERIFY(!Forms::isLoaded<frmInfo>());
     QVERIFY(!m->mnuInfo->isChecked());
 }

@@ -9,23 +9,19 @@
 #include "shell/Forms.h"
 #include "shell/MDIForm1.h"
 #include "shell/Twips.h"
+#include "shell/Waits.h"
 #include "shell/frmSplash.h"
 #include "tools/frmAbout.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace vellum;
-
-namespace {
-void writeDictionary(const QString& folder, const QString& language, const QByteArray& dic) {
-    writeAll(QDir(folder).filePath(language + ".aff"), "SET UTF-8\n");
-    writeAll(QDir(folder).filePath(language + ".dic"), dic);
-}
-} // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -35,6 +31,7 @@ private slots:
     void systemCheckShowsResultAndGoes();
     void splashShowsMainWindow();
     void splashFailureStillShowsMainWindow();
+    void waitLastsItsTimeAndKeepsEventsFlowing();
     void placement_data();
     void placement();
     void aboutBox();
@@ -42,26 +39,40 @@ private slots:
 
 void StartupTest::probe_data() {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("aff");
     QTest::addColumn<QByteArray>("dictionary");
     QTest::addColumn<bool>("works");
-    QTest::newRow("en_US dictionary") << "en_US" << QByteArray("2\nhello\nworld\n") << true;
-    QTest::newRow("any other dictionary") << "xx_YY" << QByteArray("1\nbonjour\n") << true;
-    QTest::newRow("empty folder") << "" << QByteArray() << false;
-    QTest::newRow("unreadable dictionary") << "en_US" << QByteArray("\x01\x02garbage") << false;
+    const QByteArray utf8("SET UTF-8\n");
+    QTest::newRow("en_US dictionary") << "en_US" << utf8 << QByteArray("2\nhello\nworld\n") << true;
+    QTest::newRow("any other dictionary") << "xx_YY" << utf8 << QByteArray("1\nbonjour\n") << true;
+    QTest::newRow("ISO-8859-1 dictionary")
+        << "fr_FR" << QByteArray("SET ISO8859-1\n") << QByteArray("1\ncaf\xe9\n") << true;
+    QTest::newRow("empty folder") << "" << QByteArray() << QByteArray() << false;
+    QTest::newRow("unreadable dictionary")
+        << "en_US" << utf8 << QByteArray("\x01\x02garbage") << false;
+    QTest::newRow("count but no words") << "en_US" << utf8 << QByteArray("3\n") << false;
+    QTest::newRow("unknown encoding")
+        << "en_US" << QByteArray("SET X-NO-SUCH-CODE\n") << QByteArray("1\nhello\n") << false;
+    QTest::newRow("affix file missing")
+        << "en_US" << QByteArray() << QByteArray("1\nhello\n") << false;
 }
 
 void StartupTest::probe() {
     QFETCH(QString, language);
+    QFETCH(QByteArray, aff);
     QFETCH(QByteArray, dictionary);
     QFETCH(bool, works);
     AppFixture fx;
-    if (!language.isEmpty())
-        writeDictionary(fx.folder(), language, dictionary);
+    if (!language.isEmpty()) {
+        if (!aff.isEmpty())
+            writeAll(fx.path(language + ".aff"), aff);
+        writeAll(fx.path(language + ".dic"), dictionary);
+    }
     SpellEngine::setSearchFolders({fx.folder()});
 
     const QString text = runWordProbe();
     QCOMPARE(app().wordAvailable, works);
-    QVERIFY(!app().wordObject);
+    QCOMPARE(bool(app().wordObject), works); // kept for the checks of the run
     QCOMPARE(text, works
                        ? QStringLiteral("You have Microsoft Word Installed. Spell checking works!")
                        : QStringLiteral("You do not have Microsoft Word Installed. Spell checking "
@@ -69,6 +80,7 @@ void StartupTest::probe() {
     if (works) {
         auto engine = SpellEngine::create();
         QVERIFY(engine);
+        QCOMPARE(engine->language(), language);
         QVERIFY(engine->isCorrect(QString::fromLatin1(dictionary.split('\n').at(1))));
         QVERIFY(!engine->isCorrect(QStringLiteral("zzqx")));
     }
@@ -93,13 +105,11 @@ void StartupTest::systemCheckShowsResultAndGoes() {
 void StartupTest::splashShowsMainWindow() {
     AppFixture fx;
     QImage seen;
-    frmSplash::setPictureSource([&seen] {
+    Forms::get<frmSplash>([&seen] {
         seen = QImage(498, 289, QImage::Format_RGB32);
         seen.fill(Qt::darkRed);
         return seen;
     });
-    Forms::get<frmSplash>();
-    frmSplash::setPictureSource({});
     QVERIFY(!Forms::isLoaded<frmSplash>());
     QVERIFY(Forms::isLoaded<MDIForm1>());
     QVERIFY(Forms::find<MDIForm1>()->isVisible());
@@ -108,11 +118,25 @@ void StartupTest::splashShowsMainWindow() {
 
 void StartupTest::splashFailureStillShowsMainWindow() {
     AppFixture fx;
-    frmSplash::setPictureSource([] { return QImage(); });
-    Forms::get<frmSplash>();
-    frmSplash::setPictureSource({});
+    Forms::get<frmSplash>([] { return QImage(); });
     QVERIFY(!Forms::isLoaded<frmSplash>());
     QVERIFY(Forms::find<MDIForm1>()->isVisible());
+}
+
+// The splash and the system check wait on the clock, not on a timer that
+// may fire early, and other windows' events run meanwhile.
+void StartupTest::waitLastsItsTimeAndKeepsEventsFlowing() {
+    AppFixture fx;
+    setWaitScale(1);
+    bool handled = false;
+    QTimer::singleShot(10, [&handled] { handled = true; });
+    QElapsedTimer clock;
+    clock.start();
+    waitProcessingEvents(120);
+    const qint64 waited = clock.elapsed();
+    setWaitScale(0);
+    QVERIFY2(waited >= 120, qPrintable(QString::number(waited)));
+    QVERIFY(handled);
 }
 
 void StartupTest::placement_data() {

@@ -1,6 +1,7 @@
 #include "TestFixtures.h"
 #include "TestImages.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "canvas/PictureBox.h"
 #include "canvas/frmIcons.h"
@@ -154,7 +155,7 @@ void PaletteTest::closedInformationBoxComesBack() {
     m->setShowMenuEnabled(true);
     m->mnuTown->trigger();
     Forms::get<frmInfo>()->Show();
-    QVERIFY(Forms::find<frmInfo>()->closeByUser());
+    QVERIFY(user_close::clickCloseButton(Forms::find<frmInfo>()));
     QVERIFY(!m->mnuInfo->isChecked());
     QTest::mouseClick(Forms::find<frmTownship>()->button(5), Qt::LeftButton);
     frmInfo* info = Forms::find<frmInfo>();
@@ -177,7 +178,7 @@ void PaletteTest::closingClearsTheMarkAndReopensAtTheLeftEdge() {
     frmDungeonTiles* p = Forms::find<frmDungeonTiles>();
     QCOMPARE(p->frame()->x(), 0);
     p->frame()->move(300, 200);
-    QVERIFY(p->closeByUser());
+    QVERIFY(user_close::clickCloseButton(p));
     QVERIFY(!m->mnuDungeon->isChecked());
     m->mnuDungeon->trigger();
     QVERIFY(Forms::find<frmDungeonTiles>()->isShown());
@@ -424,7 +425,7 @@ void InformationBoxTest::closedBoxStampsNothing() {
     w->Picture1->setPicture(paper);
     Forms::get<frmInfo>()->setCurrentTile(solidImage({30, 30}, Qt::black));
     Forms::find<frmInfo>()->Show();
-    Forms::find<frmInfo>()->closeByUser();
+    QVERIFY(user_close::clickCloseButton(Forms::find<frmInfo>()));
     app().toolKind = QStringLiteral("TileSet");
     w->Picture1_MouseMove(0, 0, 40, 40); // loads and shows the box again, empty
     QVERIFY(Forms::find<frmInfo>()->isShown());
