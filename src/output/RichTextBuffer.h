@@ -80,11 +80,10 @@ public:
     // Every paragraph, split at the line breaks; the last one is still open.
     QList<Paragraph> paragraphs() const;
 
+private:
     // Where the first line break in `text` from `from` on starts, or the
     // text's size; `next` is where the text after it starts.
     static qsizetype findBreak(QStringView text, qsizetype from, qsizetype* next);
-
-private:
     qsizetype currentParagraph();
 
     QList<Run> m_runs;

@@ -117,7 +117,7 @@ StoreResult WordExport::read(const QString& scenarioPath, Scenario& out) {
     }
     if (!fields.isEmpty())
         s.lastMapRecord = RecordReader::toMap(fields);
-    out.footnotes.resize(out.header.footnoteCount);
+    out.footnotes.resize(qMax<qsizetype>(0, out.header.footnoteCount));
     for (FootnoteRecord& footnote : out.footnotes) {
         if (!reader.readFootnote(footnote))
             return damaged();
