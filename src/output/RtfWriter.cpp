@@ -3,12 +3,9 @@
 #include "document/AtomicFile.h"
 #include "document/Cp1252.h"
 
-#include <QBuffer>
-
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace vellum {
@@ -210,8 +207,7 @@ private:
 
 QByteArray RtfWriter::escaped(QStringView text) {
     QByteArray out(text.size() * kLongestEscape, Qt::Uninitialized);
-    const auto [end, after] = escapeInto(text, 0, out.data(), false);
-    out.truncate(after - out.constData());
+    out.truncate(escapeInto(text, 0, out.data(), false).second - out.constData());
     return out;
 }
 
@@ -226,14 +222,6 @@ bool RtfWriter::write(const RichTextBuffer& buffer, QIODevice* device) {
         out.run(run);
     out.words("}\r\n");
     return out.flush();
-}
-
-QByteArray RtfWriter::toRtf(const RichTextBuffer& buffer) {
-    QByteArray bytes;
-    QBuffer device(&bytes);
-    device.open(QIODevice::WriteOnly);
-    write(buffer, &device);
-    return bytes;
 }
 
 StoreResult RtfWriter::save(const RichTextBuffer& buffer, const QString& path) {

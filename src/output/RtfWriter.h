@@ -24,7 +24,6 @@ public:
     // a character the code page cannot hold as \uN? (N its signed UTF-16 unit).
     static QByteArray escaped(QStringView text);
 
-    static QByteArray toRtf(const RichTextBuffer& buffer);
     // False when the device refused a write.
     static bool write(const RichTextBuffer& buffer, QIODevice* device);
     // Replaces `path` atomically: an existing file stays whole if the write fails.
