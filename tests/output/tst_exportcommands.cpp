@@ -176,9 +176,10 @@ frmLayout* openHall(AppFixture& fx, MDIForm1* m, const QImage& picture) {
 
 } // namespace
 
-// A map larger than its window is saved whole, as an uncompressed 24-bit
-// bitmap (rows padded to four bytes), and reads back pixel for pixel. The
-// export picture keeps the copy when the canvas changes afterwards.
+// A map larger than its window is saved whole, text on it included, as an
+// uncompressed 24-bit bitmap (rows padded to four bytes), and reads back
+// pixel for pixel. The export picture keeps the copy when the canvas changes
+// afterwards.
 void BitmapExportTest::wholeCanvasSaved() {
     AppFixture fx;
     MDIForm1* m = fx.main();
@@ -187,6 +188,12 @@ void BitmapExportTest::wholeCanvasSaved() {
     QVERIFY(hall);
     QCOMPARE(hall->Picture1->image(), picture);
     QVERIFY(hall->frame()->width() < picture.width());
+    // A label printed far outside the window's view.
+    Canvas& canvas = hall->Picture1->canvas();
+    canvas.setCurrentPos(940, 800);
+    canvas.print(QStringLiteral("12"));
+    const QImage shown = hall->Picture1->image();
+    QVERIFY(countDiffering(shown, picture) > 0);
     QVERIFY(m->mnubmp->isEnabled());
 
     fx.dialogs.clear();
@@ -209,10 +216,10 @@ void BitmapExportTest::wholeCanvasSaved() {
     QCOMPARE(qFromLittleEndian<qint32>(header + 22), 850);
     QCOMPARE(qFromLittleEndian<quint16>(header + 28), quint16(24));
     QCOMPARE(qFromLittleEndian<quint32>(header + 30), quint32(0));
-    QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), picture);
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), shown);
 
-    hall->Picture1->canvas().line({0, 0}, {500, 500}, Qt::black);
-    QCOMPARE(Forms::find<frmIcons>()->picExport->picture(), picture);
+    canvas.line({0, 0}, {500, 500}, Qt::black);
+    QCOMPARE(Forms::find<frmIcons>()->picExport->picture(), shown);
 }
 
 void BitmapExportTest::cancelAndFailures_data() {
