@@ -128,33 +128,37 @@ void writeBitmapSize(benchmark::State& state) {
 }
 
 // The document's size is known once it has been written, so its export runs first.
-BENCHMARK(exportDocument)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(exportDocument)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 BENCHMARK(readScenarioWriteDocumentSize)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5);
-BENCHMARK(exportBitmap)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
-BENCHMARK(writeBitmapSize)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+    ->Repetitions(7);
+BENCHMARK(exportBitmap)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7);
+BENCHMARK(writeBitmapSize)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7);
 
 // Keeps each benchmark's median so the ratios can be printed.
+// Keeps each benchmark's medians, wall-clock and processor time, so the
+// ratios can be printed; on a shared machine the processor time is steadier.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
     MedianReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                       run.GetAdjustedCPUTime()};
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> medians;
+    std::map<std::string, std::pair<double, double>> medians;
 };
 
 void printRatio(const MedianReporter& r, const char* label, const char* a, const char* b) {
     const auto x = r.medians.find(a);
     const auto y = r.medians.find(b);
-    if (x != r.medians.end() && y != r.medians.end() && y->second > 0)
-        std::printf("%s: %.2f\n", label, x->second / y->second);
+    if (x != r.medians.end() && y != r.medians.end() && y->second.first > 0 && y->second.second > 0)
+        std::printf("%s: %.2f (processor time %.2f)\n", label, x->second.first / y->second.first,
+                    x->second.second / y->second.second);
 }
 
 } // namespace
