@@ -34,7 +34,7 @@ frmPaper::frmPaper() : Form(Kind::MdiChild) {
 }
 
 void frmPaper::Form_Load() {
-    setClientSize(121, 104);
+    setOuterSize(123, 107);
     placeOnScreen(3);
 }
 

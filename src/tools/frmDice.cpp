@@ -233,7 +233,7 @@ frmDice::Row frmDice::makeRow(int index) {
     return row;
 }
 void frmDice::Form_Load() {
-    setClientSize(265, 239);
+    setOuterSize(267, 242);
     placeOnScreen(2);
 }
 

@@ -60,20 +60,6 @@ void addHowRows() {
     QTest::newRow("Ctrl+F4") << How::CtrlF4;
 }
 
-// A new scenario "keep.vmd" with one map, as the user makes it.
-void newScenarioWithMap(AppFixture& fx, MDIForm1* m, const QString& title) {
-    m->mnuNew->trigger();
-    frmNew* form = Forms::find<frmNew>();
-    form->txtWorking->setText(QStringLiteral("Keep"));
-    fx.dialogs.fileAnswers.enqueue(fx.path(QStringLiteral("keep.vmd")));
-    QTest::mouseClick(form->cmdOk, Qt::LeftButton);
-    settle();
-    frmNewMap* map = Forms::find<frmNewMap>();
-    map->txtMapName->setText(title);
-    QTest::mouseClick(map->cmdOK, Qt::LeftButton);
-    settle();
-}
-
 void clickTile(int command) {
     QTest::mouseClick(Forms::find<frmDungeonTiles>()->button(command), Qt::LeftButton);
 }
@@ -83,23 +69,6 @@ void clickNode(const QString& text) {
     const auto items = outline->TreeView1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     QVERIFY(!items.isEmpty());
     outline->TreeView1_NodeClick(items.first());
-    settle();
-}
-
-// Moves the pointer to a point of a widget, coming from elsewhere (a move to
-// where the pointer already is does not count as a move).
-void pointTo(QWidget* widget, QPoint at) {
-    QTest::mouseMove(widget, at + QPoint(1, 1));
-    QTest::mouseMove(widget, at);
-}
-
-// Drags the pointer over a canvas with the left button, as the user draws.
-void dragOn(frmLayout* layout, QPoint from, QPoint to) {
-    QWidget* canvas = layout->Picture1;
-    pointTo(canvas, from);
-    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-    QTest::mouseMove(canvas, to);
-    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
     settle();
 }
 
@@ -115,22 +84,23 @@ void ClosingTest::layoutWindowGoesToTheClosedList() {
     QFETCH(How, how);
     AppFixture fx;
     MDIForm1* m = fx.main();
-    newScenarioWithMap(fx, m, QStringLiteral("Cave"));
+    fx.newScenarioWithMap(QStringLiteral("Cave"));
     frmLayout* cave = layoutTitled(QStringLiteral("Cave"));
     QVERIFY(cave);
     m->mnuDungeon->trigger();
     clickTile(16); // pillar
     cave->Show();
     settle();
-    dragOn(cave, {100, 100}, {190, 100});
+    dragOnCanvas(cave, {100, 100}, {190, 100});
     const QImage drawn = cave->Picture1->image();
     QVERIFY(drawn != blankGridPicture());
 
     QVERIFY(user_close::close(cave, how));
     QCOMPARE(app().closedMapsPending, qint16(1));
-    QCOMPARE(readAll(WorkingFiles::closedMapList()), QByteArray("\"Cave\",\"Town\",\"Text1\"\r\n"));
-    QCOMPARE(QImage(fx.path(QStringLiteral("keep.vmdCave.lrk"))).convertToFormat(drawn.format()),
-             drawn);
+    QCOMPARE(readAll(WorkingFiles::closedMapList()), QByteArray("\"Cave\",\"Town\",\"Cave\"\r\n"));
+    QCOMPARE(
+        QImage(fx.path(QStringLiteral("scenario.vmdCave.lrk"))).convertToFormat(drawn.format()),
+        drawn);
 
     clickNode(QStringLiteral("Cave"));
     frmLayout* again = layoutTitled(QStringLiteral("Cave"));
@@ -173,7 +143,7 @@ void ClosingTest::informationBoxComesBackEmpty() {
     QFETCH(How, how);
     AppFixture fx;
     MDIForm1* m = fx.main();
-    newScenarioWithMap(fx, m, QStringLiteral("Cave"));
+    fx.newScenarioWithMap(QStringLiteral("Cave"));
     m->mnuDungeon->trigger();
     clickTile(16);
     frmInfo* info = Forms::find<frmInfo>();
@@ -192,7 +162,7 @@ void ClosingTest::informationBoxComesBackEmpty() {
     QVERIFY(info && info->isShown());
     QVERIFY(!info->Picture2->hasPicture());
     QCOMPARE(info->Text1->text(), QStringLiteral("1"));
-    dragOn(cave, {40, 40}, {100, 40});
+    dragOnCanvas(cave, {40, 40}, {100, 40});
     QCOMPARE(cave->Picture1->image(), before);
 }
 
@@ -204,7 +174,7 @@ void ClosingTest::outlineOnlyHides() {
     QFETCH(How, how);
     AppFixture fx;
     MDIForm1* m = fx.main();
-    newScenarioWithMap(fx, m, QStringLiteral("Cave"));
+    fx.newScenarioWithMap(QStringLiteral("Cave"));
     frmOutline* outline = Forms::find<frmOutline>();
     outline->Show();
     settle();
@@ -225,8 +195,8 @@ void ClosingTest::newMapRefusesUntilOK() {
     QFETCH(How, how);
     AppFixture fx;
     MDIForm1* m = fx.main();
-    newScenarioWithMap(fx, m, QStringLiteral("Cave"));
-    const QByteArray scenario = readAll(fx.path(QStringLiteral("keep.vmd")));
+    fx.newScenarioWithMap(QStringLiteral("Cave"));
+    const QByteArray scenario = readAll(fx.path(QStringLiteral("scenario.vmd")));
     frmNewMap* form = Forms::get<frmNewMap>();
     form->Show();
     settle();
@@ -237,7 +207,7 @@ void ClosingTest::newMapRefusesUntilOK() {
     settle();
     QCOMPARE(fx.dialogs.messageTexts().size(), 1); // the title is taken
     QVERIFY(user_close::close(form, how));
-    QCOMPARE(readAll(fx.path(QStringLiteral("keep.vmd"))), scenario);
+    QCOMPARE(readAll(fx.path(QStringLiteral("scenario.vmd"))), scenario);
 }
 
 void ClosingTest::dialogsUnloadWithoutChanging_data() {
@@ -256,12 +226,12 @@ void ClosingTest::dialogsUnloadWithoutChanging() {
     QFETCH(QString, window);
     AppFixture fx;
     MDIForm1* m = fx.main();
-    newScenarioWithMap(fx, m, QStringLiteral("Cave"));
+    fx.newScenarioWithMap(QStringLiteral("Cave"));
     clickNode(QStringLiteral("Cave"));
     m->mnuDungeon->trigger();
     clickTile(16);
     const QImage tile = Forms::find<frmInfo>()->Picture2->picture();
-    const QByteArray scenario = readAll(fx.path(QStringLiteral("keep.vmd")));
+    const QByteArray scenario = readAll(fx.path(QStringLiteral("scenario.vmd")));
 
     Form* form = nullptr;
     if (window == "frmNew") {
@@ -285,7 +255,7 @@ void ClosingTest::dialogsUnloadWithoutChanging() {
     QVERIFY(form && form->isShown());
     settle();
     QVERIFY(user_close::close(form, how));
-    QCOMPARE(readAll(fx.path(QStringLiteral("keep.vmd"))), scenario);
+    QCOMPARE(readAll(fx.path(QStringLiteral("scenario.vmd"))), scenario);
     QCOMPARE(Forms::find<frmInfo>()->Picture2->picture(), tile);
     QCOMPARE(app().scenarioOpen, window != "frmNew");
 }
@@ -295,7 +265,7 @@ void ClosingTest::dialogsUnloadWithoutChanging() {
 void ClosingTest::titleBarsHaveOnlyACloseButton() {
     AppFixture fx;
     MDIForm1* m = fx.main();
-    newScenarioWithMap(fx, m, QStringLiteral("Cave"));
+    fx.newScenarioWithMap(QStringLiteral("Cave"));
     m->mnuDungeon->trigger();
     m->mnuTown->trigger();
     QList<Form*> windows{layoutTitled(QStringLiteral("Cave")), Forms::find<frmDungeonTiles>(),

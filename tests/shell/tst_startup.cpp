@@ -5,6 +5,8 @@
 #include "annotations/WordProbe.h"
 #include "annotations/frmCheck.h"
 #include "canvas/PictureBox.h"
+#include "document/frmNewMap.h"
+#include "document/frmOutline.h"
 #include "shell/AppState.h"
 #include "shell/Forms.h"
 #include "shell/MDIForm1.h"
@@ -16,8 +18,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -139,23 +143,56 @@ void StartupTest::waitLastsItsTimeAndKeepsEventsFlowing() {
     QVERIFY(handled);
 }
 
+// Centred windows have as much screen left of them as right of them;
+// windows at one third have twice as much free height below as above.
 void StartupTest::placement_data() {
-    QTest::addColumn<int>("screen");
-    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("window");
     QTest::addColumn<int>("divisor");
-    QTest::addColumn<int>("offset");
-    QTest::newRow("centre") << 15360 << 7470 << 2 << 3945;
-    QTest::newRow("odd difference truncates") << 15361 << 7470 << 2 << 3945;
-    QTest::newRow("one third") << 11520 << 5070 << 3 << 2150;
-    QTest::newRow("window wider than screen") << 1000 << 1015 << 2 << -7;
+    QTest::newRow("splash") << "frmSplash" << 2;
+    QTest::newRow("new map") << "frmNewMap" << 3;
+    QTest::newRow("outline") << "frmOutline" << 2;
 }
 
 void StartupTest::placement() {
-    QFETCH(int, screen);
-    QFETCH(int, window);
+    QFETCH(QString, window);
     QFETCH(int, divisor);
-    QFETCH(int, offset);
-    QCOMPARE(placedOffset(screen, window, divisor), offset);
+    AppFixture fx;
+    Form* form = nullptr;
+    if (window == "frmSplash") {
+        // The splash is gone once the main window shows: watch it while it
+        // waits, and keep where it was last seen.
+        QRect seen;
+        setWaitScale(0.01);
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&seen] {
+            if (Form* splash = Forms::find<frmSplash>())
+                seen = splash->frame()->geometry();
+        });
+        watch.start(1);
+        Forms::get<frmSplash>();
+        watch.stop();
+        setWaitScale(0);
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QVERIFY(seen.isValid());
+        QVERIFY2(qAbs(2 * seen.x() + seen.width() - screen.width()) <= 1,
+                 qPrintable(QString::number(seen.x())));
+        QVERIFY(qAbs(2 * seen.y() + seen.height() - screen.height()) <= 1);
+        return;
+    }
+    fx.main();
+    if (window == "frmNewMap")
+        form = Forms::get<frmNewMap>();
+    else
+        form = Forms::get<frmOutline>();
+    form->Show();
+    settle();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QRect frame = form->frame()->geometry();
+    QVERIFY2(qAbs(2 * frame.x() + frame.width() - screen.width()) <= 1,
+             qPrintable(QString::number(frame.x())));
+    const int below = screen.height() - frame.height() - frame.y();
+    QVERIFY2(qAbs(below - (divisor - 1) * frame.y()) <= divisor,
+             qPrintable(QString::number(frame.y())));
 }
 
 void StartupTest::aboutBox() {

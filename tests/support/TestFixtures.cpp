@@ -73,12 +73,23 @@ frmLayout* AppFixture::newScenarioWithMap(const QString& title) {
     return layout;
 }
 
+void pointTo(QWidget* widget, QPoint at) {
+    QTest::mouseMove(widget, at + QPoint(1, 1));
+    QTest::mouseMove(widget, at);
+}
+
 void clickCanvasAt(frmLayout* window, QPoint at) {
-    QTest::mouseMove(window->Picture1, at);
-    // Offscreen, a move without a button held may not reach the canvas.
-    window->Picture1_MouseMove(0, 0, float(at.x()), float(at.y()));
+    pointTo(window->Picture1, at);
     QTest::mousePress(window->Picture1, Qt::LeftButton, {}, at);
     QTest::mouseRelease(window->Picture1, Qt::LeftButton, {}, at);
+}
+
+void dragOnCanvas(frmLayout* window, QPoint from, QPoint to) {
+    pointTo(window->Picture1, from);
+    QTest::mousePress(window->Picture1, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window->Picture1, to);
+    QTest::mouseRelease(window->Picture1, Qt::LeftButton, {}, to);
+    settle();
 }
 
 QString AppFixture::path(const QString& name) const {

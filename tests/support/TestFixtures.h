@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 class MDIForm1;
+class QWidget;
 class frmLayout;
 
 // Everything a window test needs: a temporary working folder, the scripted
@@ -37,9 +38,15 @@ private:
 // The open layout window of a map, or null.
 frmLayout* layoutTitled(const QString& title);
 
+// Moves the pointer onto a point of a widget, coming from next to it: a move
+// to where the pointer already is (a window at the same place in an earlier
+// test) would not count as a move.
+void pointTo(QWidget* widget, QPoint at);
 // A click on a canvas as the user makes it: the pointer arrives at `at`,
 // presses and releases there.
 void clickCanvasAt(frmLayout* window, QPoint at);
+// A drag with the left button on a canvas, from one point to another.
+void dragOnCanvas(frmLayout* window, QPoint from, QPoint to);
 
 // Lets queued handlers (window activation) run.
 void settle();
