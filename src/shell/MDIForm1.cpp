@@ -13,6 +13,7 @@
 #include "document/ScenarioCommands.h"
 #include "document/WorkingFiles.h"
 #include "document/frmOutline.h"
+#include "output/ExportCommands.h"
 #include "output/frmPaper.h"
 #include "shell/AppState.h"
 #include "shell/Controls.h"
@@ -409,8 +410,12 @@ void MDIForm1::mnuOpen_Click() {
 void MDIForm1::mnuSave_Click() {
     fileSave();
 }
-void MDIForm1::mnubmp_Click() {}
-void MDIForm1::mnurtf_Click() {}
+void MDIForm1::mnubmp_Click() {
+    exportBitmap();
+}
+void MDIForm1::mnurtf_Click() {
+    exportDocument();
+}
 void MDIForm1::mnuExit_Click() {
     runExitSequence();
 }
