@@ -12,6 +12,8 @@ frmIcons::frmIcons() : Form(Kind::TopLevel) {
     Picture2->setAutoSize(true);
     picTExtSave = new PictureBox(this, QStringLiteral("picTExtSave"));
     picTExtSave->setAutoSize(true);
+    picExport = new PictureBox(this, QStringLiteral("picExport"));
+    picExport->setAutoSize(true);
     picGraph = new PictureBox(this, QStringLiteral("picGraph"));
     picGraph->setAutoSize(true);
     PicHex = new PictureBox(this, QStringLiteral("PicHex"));

@@ -1,7 +1,9 @@
 #include "shell/MDIForm1.h"
 
 #include "annotations/WordProbe.h"
+#include "annotations/frmBasic.h"
 #include "annotations/frmCheck.h"
+#include "annotations/frmFoot.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/LineWidth.h"
 #include "canvas/PictureBox.h"
@@ -11,6 +13,7 @@
 #include "document/ScenarioCommands.h"
 #include "document/WorkingFiles.h"
 #include "document/frmOutline.h"
+#include "output/ExportCommands.h"
 #include "output/frmPaper.h"
 #include "shell/AppState.h"
 #include "shell/Controls.h"
@@ -407,8 +410,12 @@ void MDIForm1::mnuOpen_Click() {
 void MDIForm1::mnuSave_Click() {
     fileSave();
 }
-void MDIForm1::mnubmp_Click() {}
-void MDIForm1::mnurtf_Click() {}
+void MDIForm1::mnubmp_Click() {
+    exportBitmap();
+}
+void MDIForm1::mnurtf_Click() {
+    exportDocument();
+}
 void MDIForm1::mnuExit_Click() {
     runExitSequence();
 }
@@ -474,14 +481,26 @@ void MDIForm1::mnuInfo_Click() {
 }
 
 void MDIForm1::mnuFoot_Click() {
-    mnuFoot->setChecked(!mnuFoot->isChecked());
+    if (mnuFoot->isChecked()) {
+        Forms::unload<frmFoot>();
+        mnuFoot->setChecked(false);
+    } else {
+        Forms::get<frmFoot>()->Show();
+        mnuFoot->setChecked(true);
+    }
     AppState& s = app();
     s.savedToolKind = s.toolKind;
     s.toolKind.clear();
 }
 
 void MDIForm1::mnuBasic_Click() {
-    mnuBasic->setChecked(!mnuBasic->isChecked());
+    if (mnuBasic->isChecked()) {
+        Forms::unload<frmBasic>();
+        mnuBasic->setChecked(false);
+    } else {
+        Forms::get<frmBasic>()->Show();
+        mnuBasic->setChecked(true);
+    }
     AppState& s = app();
     s.textPreviewReset = true;
     s.savedToolKind = s.toolKind;
