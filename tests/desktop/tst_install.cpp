@@ -81,9 +81,9 @@ private:
 };
 
 void InstallTest::initTestCase() {
-    const Run install = run(QStringLiteral(VELLUM_CMAKE),
-                            {QStringLiteral("--install"), kBuild, QStringLiteral("--prefix"),
-                             m_prefix.path()});
+    const Run install =
+        run(QStringLiteral(VELLUM_CMAKE),
+            {QStringLiteral("--install"), kBuild, QStringLiteral("--prefix"), m_prefix.path()});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
 }
 
@@ -149,7 +149,8 @@ void InstallTest::validators_data() {
             << QStringList{installed("share/applications/" + id + ".desktop")};
         QTest::addRow("appstreamcli %s", qPrintable(id))
             << "appstreamcli"
-            << QStringList{"validate", "--no-net", installed("share/metainfo/" + id + ".metainfo.xml")};
+            << QStringList{"validate", "--no-net",
+                           installed("share/metainfo/" + id + ".metainfo.xml")};
     }
     QTest::newRow("xmllint file types")
         << "xmllint"
@@ -181,7 +182,8 @@ void InstallTest::fileTypes() {
     QVERIFY2(built.exitCode == 0 && !built.output.contains(QLatin1String("rror")),
              qPrintable(built.output));
     const QString globs = readText(mime + QStringLiteral("/globs2"));
-    QVERIFY2(globs.contains(QLatin1String(":application/x-vellum-scenario:*.vmd")), qPrintable(globs));
+    QVERIFY2(globs.contains(QLatin1String(":application/x-vellum-scenario:*.vmd")),
+             qPrintable(globs));
     QVERIFY2(globs.contains(QLatin1String(":image/x-vellum-tileset:*.vts")), qPrintable(globs));
     const QString subclasses = readText(mime + QStringLiteral("/subclasses"));
     QVERIFY(subclasses.contains(QLatin1String("image/x-vellum-tileset image/bmp")));
@@ -192,8 +194,10 @@ void InstallTest::desktopEntries_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("type");
-    QTest::newRow("vellum2") << kIds[0] << "vellum2" << "application/x-vellum-scenario";
-    QTest::newRow("tessera") << kIds[1] << "tessera" << "image/x-vellum-tileset";
+    QTest::newRow("vellum2") << kIds[0] << "vellum2"
+                             << "application/x-vellum-scenario";
+    QTest::newRow("tessera") << kIds[1] << "tessera"
+                             << "image/x-vellum-tileset";
 }
 
 // A file manager starts the program with the file, the menu shows its icon.
@@ -217,7 +221,8 @@ void InstallTest::screenshotsExist() {
     int count = 0;
     for (const QString& id : kIds) {
         const QString xml = readText(installed("share/metainfo/" + id + ".metainfo.xml"));
-        const QRegularExpression image(QStringLiteral("<image>https://[^<]*/screenshots/([^<]+)</image>"));
+        const QRegularExpression image(
+            QStringLiteral("<image>https://[^<]*/screenshots/([^<]+)</image>"));
         for (const QRegularExpressionMatch& m : image.globalMatch(xml)) {
             const QString name = m.captured(1);
             QVERIFY2(QFileInfo::exists(kSource + "/docs/screenshots/" + name) ||
