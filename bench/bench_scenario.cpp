@@ -132,10 +132,32 @@ void rewriteAddingAFootnote(benchmark::State& state) {
     }
 }
 
+// What OK in the footnote window does to the file: the duplicate scan (one
+// reading), the rewrite that appends the footnote, and the header read for
+// the outline.
+void makeFootnote(benchmark::State& state) {
+    const FootnoteRecord added{mapTitle(5), QStringLiteral("new"), description(1, "b"),
+                               description(1, "r"), description(1, "n")};
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(files().scratch);
+        QFile::copy(files().roomy, files().scratch);
+        state.ResumeTiming();
+        bool duplicate = false;
+        ScenarioFile::readFootnotes(files().scratch, [&](const FootnoteRecord& f) {
+            duplicate = duplicate || (f.mapTitle == added.mapTitle && f.label == added.label);
+        });
+        if (duplicate || !ScenarioFile::addFootnote(files().scratch, added).ok() ||
+            !ScenarioFile::readHeader(files().scratch).ok())
+            state.SkipWithError("making the footnote failed");
+    }
+}
+
 BENCHMARK(readAll)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(open)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(copyTwiceWithCpAndSync)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(rewriteAddingAFootnote)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(makeFootnote)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // Keeps each benchmark's median time per iteration so the ratios can be
 // printed: the "median" aggregate row when the runs were repeated (the last
@@ -201,6 +223,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatio(reporter, "Open / readAll", "open", "readAll");
     printRatio(reporter, "rewrite / (cp twice + fdatasync)", "rewriteAddingAFootnote",
+               "copyTwiceWithCpAndSync");
+    printRatio(reporter, "footnote made / (cp twice + fdatasync)", "makeFootnote",
                "copyTwiceWithCpAndSync");
     benchmark::Shutdown();
     return 0;
