@@ -6,6 +6,7 @@
 #include "document/ScenarioDialogs.h"
 #include "document/ScenarioFile.h"
 #include "document/ScenarioOpen.h"
+#include "document/StoreResult.h"
 #include "document/frmNew.h"
 #include "document/frmOutline.h"
 #include "shell/AppState.h"
@@ -90,11 +91,18 @@ bool prepareOpen() {
 }
 
 // The steps of Open once the file is chosen: reads it and builds the outline
-// and the menus as far as the reading went.
-OpenedScenario openChosen(const QString& chosen, bool wasOpen) {
+// and the menus as far as the reading went. Nothing when the file was
+// refused (and the user told why).
+std::optional<OpenedScenario> openChosen(const QString& chosen, bool wasOpen) {
     MDIForm1* main = mainForm();
     AppState& s = app();
     frmOutline* outline = Forms::get<frmOutline>();
+    // A working file would be overwritten as the scenario is used: refused
+    // as a cancelled choice is, with a message.
+    if (StoreResult usable = ScenarioFile::canBeScenario(chosen); !usable.ok()) {
+        reportStoreFailure(usable);
+        return std::nullopt;
+    }
     lastOpenName() = chosen;
     s.scenarioPath = chosen;
     main->Text2->setText(chosen);
@@ -170,9 +178,9 @@ void fileOpenPath(const QString& path) {
         msgBox(reason, {}, MsgButtons::OK, MsgResult::OK, MsgIcon::Exclamation);
         return;
     }
-    const OpenedScenario opened = openChosen(path, prepareOpen());
-    if (!opened.reached(OpenedScenario::Stage::Header))
-        msgBox(opened.stop.message, {}, MsgButtons::OK, MsgResult::OK, MsgIcon::Exclamation);
+    const std::optional<OpenedScenario> opened = openChosen(path, prepareOpen());
+    if (opened && !opened->reached(OpenedScenario::Stage::Header))
+        msgBox(opened->stop.message, {}, MsgButtons::OK, MsgResult::OK, MsgIcon::Exclamation);
 }
 
 void fileSave() {
