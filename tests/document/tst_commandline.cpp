@@ -127,8 +127,8 @@ void CommandLineOpenTest::unreadableFileIsReported_data() {
                             << "Cannot open the file %1: it is a folder, not a scenario";
     QTest::newRow("empty") << "empty.vmd" << QByteArray("") << "The file %1 is damaged at line 1: ";
     // It would be overwritten as the scenario is used.
-    QTest::newRow("a working file") << "trash.vmc" << sb::header(0, 0)
-                                    << "The file %1 is one of the editor's working files";
+    QTest::newRow("a working file")
+        << "trash.vmc" << sb::header(0, 0) << "The file %1 is one of the editor's working files";
     QTest::newRow("a picture") << "picture.vmd" << QByteArray("BM\x36\x00\x00\x00\x00\x00", 8)
                                << "The file %1 is damaged at line 1: ";
 }
