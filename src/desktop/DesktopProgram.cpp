@@ -23,10 +23,10 @@ QString applicationId(Program program) {
 
 QImage iconPicture(Program program, int size) {
     QSvgRenderer renderer(QStringLiteral(":/icons/%1.svg").arg(programName(program)));
-    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
     if (!renderer.isValid())
         return {};
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
