@@ -1,5 +1,7 @@
 #include "canvas/Transparent.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -215,6 +217,15 @@ QRect TransparentBlit(QImage& destination, const QImage& source, qint16 x, qint1
     if (firstRow < 0)
         return {};
     return QRect(target.x(), target.y() + firstRow, n, lastRow - firstRow + 1);
+}
+
+QRect TransparentBlit(QImage& destination, const KeyedTile& tile, qint16 x, qint16 y) {
+    const QRect changed = tile.opaqueBounds().translated(x, y) & destination.rect();
+    if (changed.isEmpty())
+        return {};
+    QPainter painter(&destination);
+    painter.drawImage(QPoint(x, y), tile.image());
+    return changed;
 }
 
 } // namespace vellum

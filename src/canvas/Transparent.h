@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/KeyedTile.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -11,6 +13,12 @@ namespace vellum {
 // images. Returns the destination rectangle written (empty when none).
 QRect TransparentBlit(QImage& destination, const QImage& source, qint16 x, qint16 y, qint16 width,
                       qint16 height, QRgb transparent);
+
+// Stamps a keyed tile with its top-left corner at (x, y) of `destination`:
+// the tile's opaque pixels replace the destination's, its transparent ones
+// leave it unchanged. Clips at every edge. Returns the rectangle that may
+// have changed (empty when none).
+QRect TransparentBlit(QImage& destination, const KeyedTile& tile, qint16 x, qint16 y);
 
 // The row routines the copy can run on. It picks the best the processor has
 // by itself; tests force each of the others in turn.

@@ -46,7 +46,110 @@ void referenceBlit(QImage& dst, const QImage& src, int x, int y, int w, int h, Q
         }
 }
 
+// Tiles of the formats and shapes the program stamps: palette tiles (RGB32),
+// imported bitmaps (24-bit, indexed, with or without alpha), stairs of two
+// cells, and the extremes.
+QImage stampTile(const QString& kind) {
+    if (kind == "argb 30x30")
+        return randomTile(30, 30, 1);
+    if (kind == "rgb 30x30")
+        return randomTile(30, 30, 2).convertToFormat(QImage::Format_RGB32);
+    if (kind == "premultiplied 30x30")
+        return randomTile(30, 30, 3).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (kind == "24-bit 30x30")
+        return randomTile(30, 30, 4).convertToFormat(QImage::Format_RGB888);
+    if (kind == "indexed 30x30") {
+        QImage tile(30, 30, QImage::Format_Indexed8);
+        tile.setColorTable({Magenta, qRgb(255, 0, 254), qRgb(10, 20, 30), qRgb(200, 100, 0)});
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                tile.setPixel(x, y, uint((x * 3 + y * 5) % 4));
+        return tile;
+    }
+    if (kind == "stairs 60x30")
+        return randomTile(60, 30, 5).convertToFormat(QImage::Format_RGB32);
+    if (kind == "door 30x60")
+        return randomTile(30, 60, 6).convertToFormat(QImage::Format_RGB32);
+    if (kind == "odd 13x7")
+        return randomTile(13, 7, 7);
+    if (kind == "one opaque pixel")
+        return solidImage({1, 1}, QColor(1, 2, 3));
+    if (kind == "one magenta pixel")
+        return solidImage({1, 1}, QColor(255, 0, 255));
+    if (kind == "all magenta")
+        return solidImage({30, 30}, QColor(255, 0, 255));
+    if (kind == "no magenta")
+        return patternedImage({30, 30});
+    if (kind == "bigger than the canvas")
+        return randomTile(300, 200, 8);
+    return {};
+}
+
+// Every place a stamp can meet the canvas's edges, in one direction: wholly
+// outside before, cut by the edge, touching it, inside, touching, cut, and
+// wholly outside after.
+QList<int> edgePositions(int tile, int canvas) {
+    return {-tile,
+            -tile + 1,
+            -1,
+            0,
+            1,
+            (canvas - tile) / 2,
+            canvas - tile - 1,
+            canvas - tile,
+            canvas - tile + 1,
+            canvas - 1,
+            canvas};
+}
+
 } // namespace
+
+class KeyedStampTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sameAsTheKeyedCopy_data();
+    void sameAsTheKeyedCopy();
+};
+
+void KeyedStampTest::sameAsTheKeyedCopy_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind :
+         {"argb 30x30", "rgb 30x30", "premultiplied 30x30", "24-bit 30x30", "indexed 30x30",
+          "stairs 60x30", "door 30x60", "odd 13x7", "one opaque pixel", "one magenta pixel",
+          "all magenta", "no magenta", "bigger than the canvas"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// The keyed tile drawn with a painter gives the very pixels of the keyed
+// copy, wherever the stamp lands.
+void KeyedStampTest::sameAsTheKeyedCopy() {
+    QFETCH(QString, kind);
+    const QImage tile = stampTile(kind);
+    QVERIFY(!tile.isNull());
+    const KeyedTile keyed(tile);
+    const QImage before = patternedCanvas(97, 71);
+    for (const int y : edgePositions(tile.height(), before.height()))
+        for (const int x : edgePositions(tile.width(), before.width())) {
+            QImage canvas = before;
+            const QRect changed = TransparentBlit(canvas, keyed, qint16(x), qint16(y));
+            for (const BlitRows rows :
+                 {BlitRows::Avx512, BlitRows::Avx2, BlitRows::Sse2, BlitRows::Plain}) {
+                if (!useBlitRows(rows))
+                    continue;
+                QImage expected = before;
+                TransparentBlit(expected, tile, qint16(x), qint16(y), qint16(tile.width()),
+                                qint16(tile.height()), Magenta);
+                useBlitRows(BlitRows::Best);
+                if (canvas != expected || canvas.format() != QImage::Format_RGB32)
+                    QFAIL(qPrintable(QStringLiteral("stamp at (%1, %2), routine %3")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(int(rows))));
+            }
+            const QRect touched = changedBounds(before, canvas);
+            QVERIFY(touched.isEmpty() || changed.contains(touched));
+        }
+}
 
 class TransparentBlitTest : public QObject {
     Q_OBJECT
@@ -163,4 +266,5 @@ void TransparentBlitTest::allKeyChangesNothing() {
 }
 
 VELLUM_TEST(TransparentBlitTest);
+VELLUM_TEST(KeyedStampTest);
 #include "tst_transparentblit.moc"
