@@ -30,8 +30,9 @@ void operation(benchmark::State& state, const char* toolKind) {
     in.lineTypeIndex = 0;
     in.fillTypeIndex = 1;
     in.shapeIndex = 0;
-    in.currentTile = QImage(30, 30, QImage::Format_RGB32);
-    in.currentTile.fill(Qt::darkGray);
+    QImage tile(30, 30, QImage::Format_RGB32);
+    tile.fill(Qt::darkGray);
+    in.currentTile = KeyedTile(tile);
     const int moves = int(state.range(1));
     for (auto _ : state) {
         target.move(0, 0, 100, 100, in);

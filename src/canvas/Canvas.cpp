@@ -127,8 +127,8 @@ void Canvas::floodFill(QPoint seed) {
     markDamaged(vellum::floodFill(m_image, seed, m_fillColor.rgb()));
 }
 
-void Canvas::transparentBlit(const QImage& source, int x, int y, int w, int h, QRgb key) {
-    markDamaged(TransparentBlit(m_image, source, qint16(x), qint16(y), qint16(w), qint16(h), key));
+void Canvas::transparentBlit(const KeyedTile& tile, int x, int y) {
+    markDamaged(TransparentBlit(m_image, tile, qint16(x), qint16(y)));
 }
 
 QColor Canvas::pointColor(int x, int y) const {

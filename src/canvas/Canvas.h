@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/KeyedTile.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -110,9 +112,9 @@ public:
     // Paints the 4-connected region of pixels of exactly the colour at
     // `seed` with the fill colour.
     void floodFill(QPoint seed);
-    // Copies w x h from the source's origin to (x, y), keeping the canvas
-    // wherever the source pixel is exactly `key`.
-    void transparentBlit(const QImage& source, int x, int y, int w, int h, QRgb key);
+    // Stamps a keyed tile with its top-left corner at (x, y), keeping the
+    // canvas under the tile's transparent pixels.
+    void transparentBlit(const KeyedTile& tile, int x, int y);
     // Colour of one pixel of the shown image (invalid outside).
     QColor pointColor(int x, int y) const;
 

@@ -164,7 +164,7 @@ CanvasInputs frmLayout::readInputs() const {
     in.widthText = main->WidthText->text();
     in.fillSwatch = main->FillColorSwatch->backColor();
     if (frmInfo* info = Forms::find<frmInfo>())
-        in.currentTile = info->currentTile();
+        in.currentTile = info->keyedTile();
     in.popupShowMenu = [] { mainForm()->popupShowMenu(); };
     return in;
 }

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -94,6 +95,7 @@ private slots:
     void tileDragStampsAndUndoesAtOnce();
     void positionsOutsideTheCanvasAreReported();
     void scrollBarsMoveTheCanvas();
+    void stampsFollowTheTileBox();
 };
 
 void DispatchTest::releaseWithoutToolStillCommits() {
@@ -196,6 +198,52 @@ void DispatchTest::scrollBarsMoveTheCanvas() {
     QCOMPARE(w->Picture1->x(), -40);
     w->VScroll1->setValue(90);
     QCOMPARE(w->Picture1->pos(), QPoint(-40, -90));
+}
+
+// The tile is keyed for stamping once per change of the tile box: after a
+// mirror or a new choice the next stamp shows the new tile, never the one
+// keyed before.
+void DispatchTest::stampsFollowTheTileBox() {
+    AppFixture fx;
+    fx.main();
+    frmLayout* w = openLayout("A");
+    const QImage paper = solidImage({300, 300}, Qt::white);
+    w->Picture1->setPicture(paper);
+    QImage tile = patternedImage({30, 30});
+    tile.setPixel(0, 0, 0xffff00ff);
+    frmInfo* info = Forms::get<frmInfo>();
+    info->setCurrentTile(tile);
+    app().toolKind = QStringLiteral("TileSet");
+    auto stampAt = [&](QPoint at) {
+        QTest::mouseMove(w->Picture1, at);
+        QTest::mousePress(w->Picture1, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w->Picture1, Qt::LeftButton, {}, at);
+    };
+    auto cell = [&](int column) { return w->Picture1->image().copy(column * 30, 0, 30, 30); };
+    auto keyedOnPaper = [&](QImage picture) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) == 0xffff00ff)
+                    picture.setPixel(x, y, 0xffffffff);
+        return picture;
+    };
+
+    stampAt({15, 15});
+    QTest::mouseClick(info->Command2, Qt::LeftButton); // mirror left to right
+    stampAt({45, 15});
+    const QImage other = solidImage({30, 30}, Qt::darkBlue);
+    info->setCurrentTile(other); // a palette's choice
+    stampAt({75, 15});
+    QTest::mouseClick(info->Command3, Qt::LeftButton); // mirror top to bottom
+    info->setCurrentTile(tile);
+    QTest::mouseClick(info->Command3, Qt::LeftButton);
+    stampAt({105, 15});
+
+    QCOMPARE(cell(0), keyedOnPaper(tile));
+    QCOMPARE(cell(1), keyedOnPaper(tile.mirrored(true, false)));
+    QCOMPARE(cell(2), other);
+    QCOMPARE(cell(3), keyedOnPaper(tile.mirrored(false, true)));
+    QCOMPARE(w->Picture1->image().copy(120, 0, 180, 300), paper.copy(120, 0, 180, 300));
 }
 
 class UndoTest : public QObject {
