@@ -6,6 +6,9 @@
 
 #include <QFontMetricsF>
 
+#include <cstring>
+#include <utility>
+
 namespace vellum {
 
 namespace {
@@ -71,6 +74,22 @@ void Canvas::cls() {
 
 void Canvas::commit() {
     m_picture = m_image;
+}
+
+QImage Canvas::releasePicture() {
+    QImage picture = std::exchange(m_picture, QImage());
+    m_image = QImage();
+    return picture;
+}
+
+QImage Canvas::unshareShownImage(QImage spare) {
+    QImage shown = m_image;
+    if (spare.isDetached() && spare.size() == m_image.size() &&
+        spare.format() == m_image.format() && spare.bytesPerLine() == m_image.bytesPerLine()) {
+        std::memcpy(spare.bits(), m_image.constBits(), size_t(m_image.sizeInBytes()));
+        m_image = std::move(spare); // the same pixels: nothing to repaint
+    }
+    return shown;
 }
 
 void Canvas::markDamaged(const QRect& rect) {

@@ -67,6 +67,15 @@ public:
     void cls();
     // The committed picture becomes a copy of the shown image.
     void commit();
+    // Gives up both layers without allocating anything (the canvas is left
+    // empty, without a picture) and returns the committed picture.
+    QImage releasePicture();
+    // Makes the shown image this canvas's own, unshared, with the same
+    // pixels, copied into `spare` when no other image shares that memory and
+    // it has the same size and format; returns the image shown before. So a
+    // drawing that follows writes in place instead of copying the whole
+    // image into fresh memory.
+    QImage unshareShownImage(QImage spare);
     // Direct access for raster work; call markDamaged() afterwards.
     QImage& imageForWriting() { return m_image; }
     void markDamaged(const QRect& rect);

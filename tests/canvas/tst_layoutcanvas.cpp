@@ -11,8 +11,10 @@
 #include "shell/MDIForm1.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -20,6 +22,11 @@
 using namespace vellum;
 
 namespace {
+QImage blackedOut(QImage image, const QRect& area) {
+    QPainter(&image).fillRect(area, Qt::black);
+    return image;
+}
+
 frmLayout* openLayout(const QString& title) {
     auto* w = Forms::loadNew<frmLayout>();
     w->setCaption(title);
@@ -253,6 +260,7 @@ private slots:
     void losingActivationDisablesUndo();
     void emptySnapshotDoesNothing();
     void redoIsNeverEnabled();
+    void undoRestoresEachOperationExactly();
 };
 
 void UndoTest::eachWindowHasItsOwnSnapshot() {
@@ -314,6 +322,69 @@ void UndoTest::redoIsNeverEnabled() {
     QVERIFY(!m->mnuRedo->isEnabled());
     QTest::keyClick(m, Qt::Key_R, Qt::ControlModifier);
     QVERIFY(!m->mnuRedo->isEnabled());
+}
+
+// A run of operations as the user makes them, with Ctrl+Z between some: the
+// snapshot's memory is reused from one operation to the next, yet each undo
+// gives back exactly the canvas before the last operation, and the drawing
+// under way never reaches the committed picture or the snapshot.
+void UndoTest::undoRestoresEachOperationExactly() {
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    frmLayout* w = openLayout("A");
+    w->Picture1->setPicture(patternedImage({200, 200}));
+    w->Picture1->canvas().setForeColor(Qt::red);
+    m->DrawCombo->setCurrentIndex(0);
+    m->FillCombo->setCurrentIndex(1);
+    m->ObjectCombo->setCurrentIndex(0); // a line
+    Forms::get<frmInfo>()->setCurrentTile(solidImage({30, 30}, Qt::darkGreen));
+    const QImage& shown = w->Picture1->image();
+    // Images kept by the test are deep copies: a shared one would keep the
+    // canvas from reusing its memory.
+    auto drag = [&](const QString& toolKind, QPoint from, QPoint to) {
+        app().toolKind = toolKind;
+        QTest::mouseMove(w->Picture1, from);
+        const QImage before = shown.copy();
+        QTest::mousePress(w->Picture1, Qt::LeftButton, {}, from);
+        for (const QPoint& at : {(from + to) / 2, to}) {
+            QMouseEvent move(QEvent::MouseMove, at, w->Picture1->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w->Picture1, &move);
+        }
+        QVERIFY2(shown != before, qPrintable(toolKind));
+        QCOMPARE(w->Picture1->picture(), before);
+        QCOMPARE(w->SavePic1->picture(), before);
+        QTest::mouseRelease(w->Picture1, Qt::LeftButton, {}, to);
+        QCOMPARE(w->Picture1->picture(), shown);
+        // Everything beyond the drag's reach is as it was.
+        const QRect reach = QRect(from, to).normalized().adjusted(-31, -31, 31, 31);
+        QCOMPARE(blackedOut(shown, reach), blackedOut(before, reach));
+    };
+    auto undo = [&] { QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier); };
+
+    drag(QStringLiteral("TileSet"), {15, 15}, {75, 15});
+    drag(QStringLiteral("Draw"), {10, 100}, {190, 150});
+    drag(QStringLiteral("Pencil"), {20, 180}, {180, 40});
+    QImage previous = shown.copy();
+    drag(QStringLiteral("TileSet"), {105, 105}, {165, 165});
+    QVERIFY(!QTest::currentTestFailed());
+    undo();
+    QCOMPARE(shown, previous);
+    QCOMPARE(w->Picture1->picture(), previous);
+    undo(); // the same snapshot again
+    QCOMPARE(shown, previous);
+
+    drag(QStringLiteral("Draw"), {190, 10}, {10, 190});
+    drag(QStringLiteral("TileSet"), {45, 135}, {45, 195});
+    previous = shown.copy();
+    drag(QStringLiteral("Pencil"), {5, 5}, {195, 195});
+    QVERIFY(!QTest::currentTestFailed());
+    undo();
+    QCOMPARE(shown, previous);
+    drag(QStringLiteral("Draw"), {2, 2},
+         {197, 2}); // (0, 0) would press at QTest's default, the centre
+    undo();
+    QCOMPARE(shown, previous);
 }
 
 VELLUM_TEST(PointerTest);
