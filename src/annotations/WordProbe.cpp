@@ -7,10 +7,10 @@ namespace vellum {
 
 QString runWordProbe() {
     app().wordAvailable = true;
+    // The dictionary the probe loaded stays for the checks of this run, so
+    // the first "Spell Check" does not load it again.
     app().wordObject = SpellEngine::create();
-    const bool found = app().wordObject != nullptr;
-    app().wordObject.reset();
-    if (found)
+    if (app().wordObject)
         return kSpellingWorks;
     app().wordAvailable = false;
     return kSpellingUnavailable;

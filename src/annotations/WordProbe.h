@@ -9,9 +9,10 @@ inline const QString kSpellingWorks =
 inline const QString kSpellingUnavailable =
     QStringLiteral("You do not have Microsoft Word Installed. Spell checking is unavailable.");
 
-// The start-up probe: spelling works when a dictionary loads. Sets
-// wordAvailable, leaves wordObject released and returns the text for the
-// "System Check" window. Never fails loudly.
+// The start-up probe: spelling works when a dictionary loads and confirms a
+// word of its own. Sets wordAvailable, keeps the engine in wordObject for
+// the run's checks and returns the text for the "System Check" window.
+// Never fails loudly.
 QString runWordProbe();
 
 } // namespace vellum

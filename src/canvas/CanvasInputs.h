@@ -34,7 +34,6 @@ struct CanvasOutcome {
     std::optional<int> cursorShape; // Qt::CursorShape for the canvas pointer
     std::optional<QString> statusMode;
     bool unloadTextWindow = false; // the placed text's window has done its work
-    bool restoreToolKind = false;
 };
 
 } // namespace vellum

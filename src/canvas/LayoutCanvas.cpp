@@ -1,6 +1,7 @@
 #include "canvas/LayoutCanvas.h"
 
 #include "canvas/DrawingTools.h"
+#include "canvas/TextTool.h"
 #include "canvas/TileTool.h"
 #include "shell/AppState.h"
 
@@ -32,10 +33,13 @@ CanvasTool* LayoutCanvas::toolFor(const QString& toolKind) {
     static FreehandTool freehand;
     static PolygonTool polygons;
     static FillTool fill;
+    static TextTool basicText(true);
+    static TextTool footnoteLabel(false);
     static const QHash<QString, CanvasTool*> tools{
-        {QStringLiteral("TileSet"), &tiles},   {QStringLiteral("Draw"), &shapes},
-        {QStringLiteral("Pencil"), &freehand}, {QStringLiteral("Beizer"), &polygons},
-        {QStringLiteral("Geo"), &fill},
+        {QStringLiteral("TileSet"), &tiles},      {QStringLiteral("Draw"), &shapes},
+        {QStringLiteral("Pencil"), &freehand},    {QStringLiteral("Beizer"), &polygons},
+        {QStringLiteral("Geo"), &fill},           {QStringLiteral("Basic"), &basicText},
+        {QStringLiteral("Footnotes"), &footnoteLabel},
     };
     return tools.value(toolKind, nullptr);
 }

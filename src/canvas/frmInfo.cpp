@@ -46,6 +46,9 @@ frmInfo::frmInfo() : Form(Kind::MdiChild) {
     Command3->setAccessibleName(QStringLiteral("Flip tile top to bottom"));
     Command2 = controls::button(Frame2, "Command2", QStringLiteral(">"), {40, 32, 25, 17});
     Command2->setAccessibleName(QStringLiteral("Flip tile left to right"));
+    // A right click on a flip button is not a click on the frame.
+    keepOtherMouseButtonsOn(Command2);
+    keepOtherMouseButtonsOn(Command3);
 
     Text1 = controls::textBox(Frame2, "Text1", {32, 56, 33, 25});
     Text1->setEnabled(false);
@@ -86,7 +89,7 @@ frmInfo::frmInfo() : Form(Kind::MdiChild) {
 }
 
 void frmInfo::Form_Load() {
-    setClientSize(241, 201);
+    setOuterSize(243, 204);
     Move(10, 4500);
 }
 

@@ -1,5 +1,7 @@
 #include "canvas/frmLayout.h"
 
+#include "annotations/frmBasic.h"
+#include "annotations/frmFoot.h"
 #include "canvas/BlankGrid.h"
 #include "canvas/PictureBox.h"
 #include "canvas/frmIcons.h"
@@ -39,9 +41,9 @@ frmLayout::frmLayout() : Form(Kind::MdiChild) {
     Picture1->setGeometry(0, 8, 722, 722);
     Picture1->setBackColor(palette().color(QPalette::Base));
     Picture1->canvas().setForeColor(palette().color(QPalette::Text));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(16);
-    font.setBold(true);
+    // The canvas font; where that face is missing, a bold sans-serif.
+    QFont font(QStringLiteral("MS Sans Serif"), 12, QFont::Bold);
+    font.setStyleHint(QFont::SansSerif);
     Picture1->canvas().setFont(font);
     Picture1->setAutoSize(true);
 
@@ -84,7 +86,7 @@ frmLayout::frmLayout() : Form(Kind::MdiChild) {
 frmLayout::~frmLayout() = default;
 
 void frmLayout::Form_Load() {
-    setClientSize(745, 745);
+    setOuterSize(743, 747);
     app().unsavedChanges = true;
     Move(2300, 100);
 }
@@ -165,6 +167,15 @@ CanvasInputs frmLayout::readInputs() const {
     in.fillSwatch = main->FillColorSwatch->backColor();
     if (frmInfo* info = Forms::find<frmInfo>())
         in.currentTile = info->keyedTile();
+    // The text tools read their text from their window at every event.
+    const QString& kind = app().toolKind;
+    if (kind == QLatin1String("Basic")) {
+        if (frmBasic* basic = Forms::find<frmBasic>())
+            in.placedText = basic->Text1->text();
+    } else if (kind == QLatin1String("Footnotes")) {
+        if (frmFoot* foot = Forms::find<frmFoot>())
+            in.placedText = foot->Text1->text();
+    }
     in.popupShowMenu = [] { mainForm()->popupShowMenu(); };
     return in;
 }
@@ -199,10 +210,25 @@ void frmLayout::Picture1_MouseMove(int button, int shift, float x, float y) {
 
 void frmLayout::Picture1_MouseUp(int button, int shift, float x, float y) {
     mainForm()->mnuUndo->setEnabled(true);
+    const QString kind = app().toolKind;
     const CanvasOutcome out = m_canvas->release(button, shift, x, y, readInputs());
     apply(out);
+    // The text is placed: its window has done its work.
+    if (out.unloadTextWindow) {
+        if (kind == QLatin1String("Basic"))
+            Forms::unload<frmBasic>();
+        else
+            Forms::unload<frmFoot>();
+    }
     if (out.commit)
         commitCanvas();
+}
+
+void frmLayout::printText(const QString& text, QPoint at) {
+    Canvas& canvas = Picture1->canvas();
+    canvas.setCurrentPos(float(at.x()), float(at.y()));
+    canvas.print(text);
+    commitCanvas();
 }
 
 void frmLayout::commitCanvas() {

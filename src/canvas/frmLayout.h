@@ -51,6 +51,9 @@ public:
     void commitCanvas();
     // Writes the canvas to the map's image file, telling the user if it fails.
     void saveMapImage();
+    // Prints a text on the canvas at a point, in the canvas font and drawing
+    // colour, and commits it.
+    void printText(const QString& text, QPoint at);
 
 protected:
     void Form_Load() override;

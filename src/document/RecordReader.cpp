@@ -60,7 +60,10 @@ bool RecordReader::readQuoted(QByteArray& out) {
         const char* quote = static_cast<const char*>(std::memchr(start, '"', left));
         const qsizetype len = quote ? quote - start : left;
         out.append(start, len);
-        m_line += std::count(start, start + len, '\n');
+        // memchr skips whole lines at once; most fields hold few line breaks.
+        for (const char* lf = start;
+             (lf = static_cast<const char*>(std::memchr(lf, '\n', start + len - lf))); ++lf)
+            ++m_line;
         m_pos += len;
         if (quote) {
             ++m_pos;

@@ -14,25 +14,25 @@ QString shown(const QString& file) {
 
 StoreResult StoreResult::cannotOpen(const QString& file, const QString& reason) {
     return {Code::CannotOpen, file,
-            QStringLiteral("Cannot open the file %1: %2").arg(shown(file), reason)};
+            QStringLiteral("Cannot open the file %1: %2").arg(shown(file), reason), 0, reason};
 }
 
 StoreResult StoreResult::cannotWrite(const QString& file, const QString& reason) {
     return {Code::CannotWrite, file,
-            QStringLiteral("Cannot write the file %1: %2").arg(shown(file), reason)};
+            QStringLiteral("Cannot write the file %1: %2").arg(shown(file), reason), 0, reason};
 }
 
 StoreResult StoreResult::damaged(const QString& file, qint64 line, const QString& reason) {
     return {Code::Damaged, file,
             QStringLiteral("The file %1 is damaged at line %2: %3")
                 .arg(shown(file), QString::number(line), reason),
-            line};
+            line, reason};
 }
 
 StoreResult StoreResult::countFull(const QString& file, const QString& what) {
-    return {
-        Code::CountFull, file,
-        QStringLiteral("This scenario already holds 32767 %1, the most it can hold.").arg(what)};
+    const QString why =
+        QStringLiteral("This scenario already holds 32767 %1, the most it can hold.").arg(what);
+    return {Code::CountFull, file, why, 0, why};
 }
 
 } // namespace vellum

@@ -19,6 +19,7 @@ struct StoreResult {
     QString file;
     QString message;
     qint64 line = 0; // Damaged: the line of the field that could not be read
+    QString reason;  // what went wrong, without the file's name
 
     bool ok() const { return code == Code::Ok; }
 

@@ -42,6 +42,5 @@ void TitleBlockForm::place() {
 }
 
 void TitleBlockForm::Command1_Click() {
-    if (auto checked = spellCheckBox(fieldboxes::text(txtStarting)))
-        fieldboxes::setText(txtStarting, *checked);
+    spellCheckBoxes({txtStarting});
 }

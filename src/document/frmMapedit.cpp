@@ -61,8 +61,7 @@ void frmMapedit::Form_Load() {
 }
 
 void frmMapedit::Command1_Click() {
-    if (auto checked = spellCheckBox(fieldboxes::text(Text1)))
-        fieldboxes::setText(Text1, *checked);
+    spellCheckBoxes({Text1});
 }
 
 void frmMapedit::cmdOK_Click() {

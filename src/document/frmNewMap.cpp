@@ -61,8 +61,7 @@ void frmNewMap::Check1_Click() {
 }
 
 void frmNewMap::Command1_Click() {
-    if (auto checked = spellCheckBox(fieldboxes::text(Text1)))
-        fieldboxes::setText(Text1, *checked);
+    spellCheckBoxes({Text1});
 }
 
 namespace {

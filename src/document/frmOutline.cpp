@@ -1,5 +1,6 @@
 #include "document/frmOutline.h"
 
+#include "annotations/frmFootEdit.h"
 #include "document/ClosedMapList.h"
 #include "document/LayoutOpener.h"
 #include "document/ScenarioDialogs.h"
@@ -22,21 +23,7 @@ using namespace vellum;
 
 namespace {
 constexpr int KeyRole = Qt::UserRole;
-
-std::function<void(const FootnoteRecord&)>& footnoteEditor() {
-    static std::function<void(const FootnoteRecord&)> editor;
-    return editor;
-}
 } // namespace
-
-void frmOutline::setFootnoteEditor(std::function<void(const FootnoteRecord&)> editor) {
-    footnoteEditor() = std::move(editor);
-}
-
-void frmOutline::openFootnoteForEditing(const FootnoteRecord& footnote) {
-    if (footnoteEditor())
-        footnoteEditor()(footnote);
-}
 
 frmOutline::frmOutline() : Form(Kind::MdiChild) {
     using namespace controls;
@@ -164,7 +151,10 @@ void frmOutline::TreeView1_NodeClick(QTreeWidgetItem* clicked) {
 
     const QString mapTitle = Text2->text();
     ScenarioFile::readFootnotes(s.scenarioPath, [&](const FootnoteRecord& footnote) {
-        if (footnote.mapTitle == mapTitle && footnote.label == text)
-            openFootnoteForEditing(footnote);
+        if (footnote.mapTitle != mapTitle || footnote.label != text)
+            return;
+        frmFootEdit* editor = Forms::get<frmFootEdit>();
+        editor->Show();
+        editor->fill(footnote);
     });
 }

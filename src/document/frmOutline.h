@@ -2,10 +2,7 @@
 
 #include "shell/Form.h"
 
-#include "document/FootnoteRecord.h"
-
 #include <QHash>
-#include <functional>
 
 class QGroupBox;
 class QLineEdit;
@@ -45,10 +42,6 @@ protected:
     void Form_Load() override;
     bool Form_QueryUnload(vellum::UnloadMode mode) override;
 
-    // Where a click on a footnote node goes (the footnote editor).
-    static void setFootnoteEditor(std::function<void(const vellum::FootnoteRecord&)> editor);
-
 private:
-    static void openFootnoteForEditing(const vellum::FootnoteRecord& footnote);
     QHash<QString, QTreeWidgetItem*> m_nodes;
 };

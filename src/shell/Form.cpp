@@ -4,6 +4,7 @@
 #include "shell/Twips.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,11 +14,16 @@ namespace vellum {
 
 namespace {
 
+// A fixed border has a title bar with a close button and nothing else. An
+// MDI sub-window shows its close button, and takes Ctrl+F4, only when it has
+// a system menu; that menu offers just Close and Move, since the windows are
+// fixed in size and cannot be minimised or maximised.
 Qt::WindowFlags frameFlags(Form::Border border, bool child) {
     Qt::WindowFlags flags = child ? Qt::SubWindow : Qt::Window;
     if (border == Form::Border::None)
         return flags | Qt::FramelessWindowHint;
-    return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
 }
 
 } // namespace
@@ -44,10 +50,8 @@ void Form::attachToMdiArea() {
     m_subWindow = area->addSubWindow(this, frameFlags(m_border, true));
     m_subWindow->setOption(QMdiSubWindow::RubberBandResize, false);
     // Windows that do not place themselves cascade from the top-left corner
-    // of the frame, each a little lower and further right than the last.
-    static int cascade = 0;
-    const int step = 24 * (cascade++ % 8);
-    m_subWindow->move(step, step);
+    // of the frame.
+    m_subWindow->move(Forms::nextCascadePlace());
     m_subWindow->hide();
 }
 
@@ -59,6 +63,41 @@ void Form::setClientSize(int width, int height) {
         m_subWindow->adjustSize();
         m_subWindow->setFixedSize(m_subWindow->sizeHint());
     }
+}
+
+namespace {
+
+// The bottom-right corner of the visible controls, in the form's
+// coordinates. Group boxes are containers and count by what they hold;
+// every other widget is a control.
+QPoint controlsExtent(const QWidget* form, const QWidget* parent) {
+    QPoint extent;
+    for (const QObject* child : parent->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (!widget || widget->isWindow() || !widget->isVisibleTo(form))
+            continue;
+        QPoint corner;
+        if (qobject_cast<const QGroupBox*>(widget))
+            corner = controlsExtent(form, widget);
+        else
+            corner = widget->mapTo(form, QPoint(widget->width(), widget->height()));
+        extent.setX(std::max(extent.x(), corner.x()));
+        extent.setY(std::max(extent.y(), corner.y()));
+    }
+    return extent;
+}
+
+} // namespace
+
+void Form::setOuterSize(int width, int height) {
+    if (!m_subWindow) {
+        setClientSize(width, height);
+        return;
+    }
+    const QMargins frame = m_subWindow->contentsMargins();
+    const QPoint needed = controlsExtent(this, this);
+    setClientSize(std::max(width - frame.left() - frame.right(), needed.x()),
+                  std::max(height - frame.top() - frame.bottom(), needed.y()));
 }
 
 void Form::setCaption(const QString& text) {
@@ -109,13 +148,6 @@ void Form::finishUnload() {
     m_inClose = true;
     f->hide();
     f->deleteLater();
-}
-
-bool Form::closeByUser() {
-    if (!isLoaded())
-        return true;
-    frame()->close();
-    return !isLoaded();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -42,6 +42,12 @@ public:
 
     // Sets the inner (client) size; the border is added around it.
     void setClientSize(int width, int height);
+    // Gives a child window's frame, title bar and border included, this
+    // outer size, unless the client area left inside would cut off one of
+    // the visible controls: then the frame grows just enough to keep every
+    // control whole. A top-level window's frame belongs to the window
+    // manager; it gets the size as its client size.
+    void setOuterSize(int width, int height);
     // Moves the window, in twips inside the frame's client area (MDI
     // children) or on the screen (top-level windows).
     void Move(int leftTwips, int topTwips);
@@ -65,8 +71,6 @@ public:
     void runLoad();
     void runActivate() { Form_Activate(); }
     void runDeactivate() { Form_Deactivate(); }
-    // Closes the window as its close box does (query-unload with User).
-    bool closeByUser();
 
 protected:
     virtual void Form_Load() {}

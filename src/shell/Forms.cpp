@@ -15,6 +15,10 @@ int& showing() {
     static int depth = 0;
     return depth;
 }
+int& cascadeCount() {
+    static int count = 0;
+    return count;
+}
 QPointer<QMdiSubWindow>& lastActive() {
     static QPointer<QMdiSubWindow> value;
     return value;
@@ -53,6 +57,7 @@ QList<QPointer<Form>>& Forms::instances() {
 void Forms::setMdiArea(QMdiArea* mdi) {
     area() = mdi;
     lastActive() = nullptr;
+    cascadeCount() = 0;
     // A child the user activates (a click, the keyboard) is activated at
     // once, before the click reaches it; one that a handler shows is
     // activated once that handler has finished.
@@ -80,6 +85,11 @@ void Forms::activateLater(QMdiSubWindow* window) {
         if (guard)
             dispatchActivation(guard);
     });
+}
+
+QPoint Forms::nextCascadePlace() {
+    const int step = 24 * (cascadeCount()++ % 8);
+    return {step, step};
 }
 
 QMdiArea* Forms::mdiArea() {

@@ -3,9 +3,11 @@
 #include "shell/Form.h"
 
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -18,10 +20,12 @@ namespace vellum {
 // times (the layout windows) are made with loadNew<T>().
 class Forms {
 public:
-    template <class T> static T* get() {
+    // The first reference constructs the window with `args` (a window that
+    // takes its collaborators in its constructor); later ones ignore them.
+    template <class T, class... Args> static T* get(Args&&... args) {
         if (T* existing = find<T>())
             return existing;
-        auto* form = new T();
+        auto* form = new T(std::forward<Args>(args)...);
         singletons()[std::type_index(typeid(T))] = form;
         attach(form);
         form->runLoad();
@@ -65,6 +69,10 @@ public:
         ShowScope();
         ~ShowScope();
     };
+
+    // Where the next child window that does not place itself goes: each a
+    // little lower and further right than the last, eight steps, again.
+    static QPoint nextCascadePlace();
 
     // Destroys every window without running handlers (tests' clean-up).
     static void destroyAll();

@@ -1,7 +1,9 @@
 #include "shell/MDIForm1.h"
 
 #include "annotations/WordProbe.h"
+#include "annotations/frmBasic.h"
 #include "annotations/frmCheck.h"
+#include "annotations/frmFoot.h"
 #include "canvas/DrawingTools.h"
 #include "canvas/LineWidth.h"
 #include "canvas/PictureBox.h"
@@ -11,6 +13,8 @@
 #include "document/ScenarioCommands.h"
 #include "document/WorkingFiles.h"
 #include "document/frmOutline.h"
+#include "output/ExportCommands.h"
+#include "output/frmPaper.h"
 #include "shell/AppState.h"
 #include "shell/Controls.h"
 #include "shell/Forms.h"
@@ -21,8 +25,11 @@
 #include "shell/StatusPanels.h"
 #include "shell/UserDialogs.h"
 #include "tiles/frmDungeonTiles.h"
+#include "tiles/frmImport.h"
+#include "tiles/frmImportLargeTile.h"
 #include "tiles/frmTownship.h"
 #include "tools/frmAbout.h"
+#include "tools/frmDice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -140,7 +147,16 @@ MDIForm1::MDIForm1() : Form(Kind::TopLevel) {
     buildToolBar();
     buildMenus();
     connectToolBar();
-    qApp->installEventFilter(this);
+    // Menu shortcuts must win over the focused text box (below), so the
+    // widget that has the focus inside this window is watched, and nothing
+    // else but the line-width box.
+    WidthText->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && old != WidthText)
+            old->removeEventFilter(this);
+        if (now && now != WidthText && now->window() == this)
+            now->installEventFilter(this);
+    });
 }
 
 void MDIForm1::buildToolBar() {
@@ -394,8 +410,12 @@ void MDIForm1::mnuOpen_Click() {
 void MDIForm1::mnuSave_Click() {
     fileSave();
 }
-void MDIForm1::mnubmp_Click() {}
-void MDIForm1::mnurtf_Click() {}
+void MDIForm1::mnubmp_Click() {
+    exportBitmap();
+}
+void MDIForm1::mnurtf_Click() {
+    exportDocument();
+}
 void MDIForm1::mnuExit_Click() {
     runExitSequence();
 }
@@ -447,22 +467,40 @@ void MDIForm1::mnuDungeon_Click() {
 void MDIForm1::mnuTown_Click() {
     toggleWindow<frmTownship>(mnuTown);
 }
-void MDIForm1::mnuImport_Click() {}
-void MDIForm1::mnuLarge_Click() {}
+// The import windows leave their mark alone when closed from the title bar,
+// so the next choice after such a close only clears the mark.
+void MDIForm1::mnuImport_Click() {
+    toggleWindow<frmImport>(mnuImport);
+}
+void MDIForm1::mnuLarge_Click() {
+    toggleWindow<frmImportLargeTile>(mnuLarge);
+}
 
 void MDIForm1::mnuInfo_Click() {
     toggleWindow<frmInfo>(mnuInfo);
 }
 
 void MDIForm1::mnuFoot_Click() {
-    mnuFoot->setChecked(!mnuFoot->isChecked());
+    if (mnuFoot->isChecked()) {
+        Forms::unload<frmFoot>();
+        mnuFoot->setChecked(false);
+    } else {
+        Forms::get<frmFoot>()->Show();
+        mnuFoot->setChecked(true);
+    }
     AppState& s = app();
     s.savedToolKind = s.toolKind;
     s.toolKind.clear();
 }
 
 void MDIForm1::mnuBasic_Click() {
-    mnuBasic->setChecked(!mnuBasic->isChecked());
+    if (mnuBasic->isChecked()) {
+        Forms::unload<frmBasic>();
+        mnuBasic->setChecked(false);
+    } else {
+        Forms::get<frmBasic>()->Show();
+        mnuBasic->setChecked(true);
+    }
     AppState& s = app();
     s.textPreviewReset = true;
     s.savedToolKind = s.toolKind;
@@ -472,8 +510,12 @@ void MDIForm1::mnuBasic_Click() {
 void MDIForm1::mnuOutline_Click() {
     toggleWindow<frmOutline>(mnuOutline);
 }
-void MDIForm1::mnuDice_Click() {}
-void MDIForm1::mnuPaper_Click() {}
+void MDIForm1::mnuDice_Click() {
+    toggleWindow<frmDice>(mnuDice);
+}
+void MDIForm1::mnuPaper_Click() {
+    Forms::get<frmPaper>()->Show();
+}
 
 void MDIForm1::mnuAbout_Click() {
     dialogs().showModal(Forms::get<frmAbout>());
@@ -583,12 +625,9 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     // Menu shortcuts win over the text boxes' own keys: Ctrl+X is Exit and
     // Ctrl+Z is Undo even while a text box has the focus.
     if (event->type() == QEvent::ShortcutOverride) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this) {
-            const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-            if (m_menuShortcuts.contains(pressed))
-                return true;
-        }
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (m_menuShortcuts.contains(pressed))
+            return true;
     }
     return Form::eventFilter(watched, event);
 }

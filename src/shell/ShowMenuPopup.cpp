@@ -32,7 +32,28 @@ private:
     bool m_onlyOnItself;
 };
 
+class LeftButtonOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+        default:
+            return false;
+        }
+    }
+};
+
 } // namespace
+
+void keepOtherMouseButtonsOn(QWidget* button) {
+    button->installEventFilter(new LeftButtonOnly(button));
+}
 
 void popUpShowMenuOver(QWidget* area, bool onlyOnItself) {
     area->installEventFilter(new ShowMenuPopup(area, onlyOnItself));

@@ -10,4 +10,9 @@ namespace vellum {
 // count (the empty workspace of the main window).
 void popUpShowMenuOver(QWidget* area, bool onlyOnItself = false);
 
+// Presses and releases of other buttons than the left one stay with the
+// button: they neither click it nor travel up to a frame that pops up the
+// Show menu.
+void keepOtherMouseButtonsOn(QWidget* button);
+
 } // namespace vellum

@@ -14,8 +14,11 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
         m_panels[i]->setMinimumWidth(1);
         addPermanentWidget(m_panels[i], 1);
     }
-    m_panels[0]->setAccessibleName(QStringLiteral("Status mode"));
-    m_panels[1]->setAccessibleName(QStringLiteral("Map type"));
+    // A panel's accessible name is its text, so that a screen reader reads
+    // "Tile Mode" or "Town" and hears each change; what the panel is for is
+    // its description.
+    m_panels[0]->setAccessibleDescription(QStringLiteral("Status mode"));
+    m_panels[1]->setAccessibleDescription(QStringLiteral("Map type"));
 }
 
 QString StatusPanels::panelText(int panel) const {

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QMenu;
+class QPrinter;
 class QWidget;
 
 namespace vellum {
@@ -42,8 +43,10 @@ public:
     virtual std::optional<QString> saveFileName(const FileRequest& request) = 0;
     // Opens on `initial`; nothing when cancelled.
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
-    // The print dialog: the number of copies chosen, nothing when cancelled.
-    virtual std::optional<int> choosePrintCopies(int copies) = 0;
+    // The print dialog over a printer: the user's choices (the printer or an
+    // output file, the number of copies, the paper) go into it; false when
+    // the user cancels.
+    virtual bool choosePrinter(QPrinter& printer) = 0;
     // The spelling dialog over one text: the corrected text (the text itself
     // when the user closes the dialog early).
     virtual QString checkSpelling(const QString& text) = 0;

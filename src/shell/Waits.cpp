@@ -1,6 +1,7 @@
 #include "shell/Waits.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -26,9 +27,15 @@ void waitProcessingEvents(int milliseconds) {
         QCoreApplication::processEvents();
         return;
     }
-    QEventLoop loop;
-    QTimer::singleShot(scaled, &loop, &QEventLoop::quit);
-    loop.exec();
+    // A coarse timer may fire up to 5 % early: wait with a precise one, and
+    // again for whatever the clock says is left.
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = scaled; left > 0; left = scaled - clock.elapsed()) {
+        QEventLoop loop;
+        QTimer::singleShot(int(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 }
 
 } // namespace vellum

@@ -1,5 +1,7 @@
 #include "shell/WidgetDialogs.h"
 
+#include "annotations/SpellCheck.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QEventLoop>
@@ -142,17 +144,13 @@ std::optional<QColor> WidgetDialogs::chooseColor(const QColor& initial) {
     return chosen;
 }
 
-std::optional<int> WidgetDialogs::choosePrintCopies(int copies) {
-    QPrinter printer;
-    printer.setCopyCount(copies);
+bool WidgetDialogs::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return printer.copyCount();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString WidgetDialogs::checkSpelling(const QString& text) {
-    return text;
+    return runSpellingDialog(text);
 }
 
 void WidgetDialogs::popupMenu(QMenu* menu, const QPoint& globalPos) {
@@ -161,6 +159,10 @@ void WidgetDialogs::popupMenu(QMenu* menu, const QPoint& globalPos) {
 }
 
 void WidgetDialogs::showModal(QWidget* window) {
+    runModal(window);
+}
+
+void WidgetDialogs::runModal(QWidget* window) {
     QPointer<QWidget> guard(window);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();

@@ -13,10 +13,13 @@ public:
     std::optional<QString> openFileName(const FileRequest& request) override;
     std::optional<QString> saveFileName(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
-    std::optional<int> choosePrintCopies(int copies) override;
+    bool choosePrinter(QPrinter& printer) override;
     QString checkSpelling(const QString& text) override;
     void popupMenu(QMenu* menu, const QPoint& globalPos) override;
     void showModal(QWidget* window) override;
+
+    // Shows a window application-modal and returns once it has gone.
+    static void runModal(QWidget* window);
 
     // "Desc|pattern|Desc|pattern" to Qt's name filters.
     static QStringList qtFilters(const QString& filter);

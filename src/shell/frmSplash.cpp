@@ -12,24 +12,12 @@
 
 using namespace vellum;
 
-namespace {
-std::function<QImage()>& pictureSource() {
-    static std::function<QImage()> source;
-    return source;
-}
-
-QImage splashPicture() {
-    if (pictureSource())
-        return pictureSource()();
+QImage frmSplash::defaultPicture() {
     return art::titlePicture(QSize(498, 289));
 }
-} // namespace
 
-void frmSplash::setPictureSource(std::function<QImage()> source) {
-    pictureSource() = std::move(source);
-}
-
-frmSplash::frmSplash() : Form(Kind::TopLevel, Border::None) {
+frmSplash::frmSplash(std::function<QImage()> picture)
+    : Form(Kind::TopLevel, Border::None), m_picture(std::move(picture)) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
@@ -49,7 +37,7 @@ void frmSplash::sizeAndCentre() {
 
 void frmSplash::Form_Load() {
     try {
-        const QImage picture = splashPicture();
+        const QImage picture = m_picture ? m_picture() : QImage();
         if (picture.isNull())
             throw std::runtime_error("no splash picture");
         Picture1->setPicture(picture);

@@ -14,16 +14,17 @@ class PictureBox;
 class frmSplash : public vellum::Form {
     Q_OBJECT
 public:
-    frmSplash();
+    // `picture` draws the splash picture; a null picture is a failure.
+    explicit frmSplash(std::function<QImage()> picture = defaultPicture);
 
     vellum::PictureBox* Picture1;
 
-    // Where the splash picture comes from (tests make it fail).
-    static void setPictureSource(std::function<QImage()> source);
+    static QImage defaultPicture();
 
 protected:
     void Form_Load() override;
 
 private:
     void sizeAndCentre();
+    std::function<QImage()> m_picture;
 };

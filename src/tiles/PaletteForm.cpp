@@ -5,10 +5,13 @@
 #include "shell/MDIForm1.h"
 #include "shell/ShowMenuPopup.h"
 #include "shell/Twips.h"
+#include "shell/UserDialogs.h"
+#include "shell/WaitCursor.h"
+#include "tileset/PictureFile.h"
+#include "tileset/TileSetImage.h"
 
 #include <QAction>
 #include <QGroupBox>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
@@ -35,13 +38,31 @@ QToolButton* PaletteForm::addTileButton(QWidget* parent, int command, int column
     b->setToolTip(tip);
     b->setAccessibleName(tip);
     b->setGeometry(8 + 40 * column, 16 + 40 * row, 41, 41);
-    b->setIconSize(picture.size().boundedTo(QSize(35, 35)));
-    b->setIcon(QPixmap::fromImage(picture));
     connect(b, &QToolButton::clicked, this, [this, command] { buttonClicked(command); });
-    b->installEventFilter(this);
+    keepOtherMouseButtonsOn(b);
     m_buttons.insert(command, b);
-    m_pictures.insert(command, picture);
+    setButtonPicture(command, picture);
     return b;
+}
+
+void PaletteForm::setButtonPicture(int command, const QImage& picture) {
+    m_pictures.insert(command, picture);
+    QToolButton* b = m_buttons.value(command);
+    // The face is the inside of the button's 3-pixel border.
+    const QImage face = tileset::middleOf(picture, b->size() - QSize(6, 6));
+    b->setIconSize(face.size());
+    b->setIcon(QPixmap::fromImage(face));
+}
+
+QWidget* PaletteForm::whiteBox(QWidget* parent, const QRect& geometry) {
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("Picture1"));
+    box->setGeometry(geometry);
+    box->setAutoFillBackground(true);
+    QPalette white = box->palette();
+    white.setColor(QPalette::Window, white.color(QPalette::Base));
+    box->setPalette(white);
+    return box;
 }
 
 QImage PaletteForm::buttonPicture(int command) const {
@@ -65,20 +86,25 @@ void PaletteForm::placeAtLeftEdge(int designTop) {
     Move(5, toTwips(std::max(0, designTop - border)));
 }
 
+std::optional<QImage> PaletteForm::choosePicture(const QString& filter) {
+    const std::optional<QString> path = dialogs().openFileName({filter, QString(), 1, false});
+    if (!path)
+        return std::nullopt;
+    WaitCursor wait;
+    const tileset::PictureRead read = tileset::readPicture(*path);
+    if (!read.ok())
+        return std::nullopt;
+    return read.image.convertToFormat(QImage::Format_RGB32);
+}
+
+void PaletteForm::placeClientAt(int left, int top) {
+    const int side = (frame()->width() - width()) / 2;
+    const int above = frame()->height() - height() - side;
+    frame()->move(std::max(0, left - side), std::max(0, top - above));
+}
+
 bool PaletteForm::Form_QueryUnload(UnloadMode) {
     if (m_menuItem)
         m_menuItem->setChecked(false);
     return true;
-}
-
-bool PaletteForm::eventFilter(QObject* watched, QEvent* event) {
-    // Other buttons than the left one on a tile button stay with the button:
-    // they neither pick the tile nor reach the frame.
-    const bool press = event->type() == QEvent::MouseButtonPress ||
-                       event->type() == QEvent::MouseButtonRelease ||
-                       event->type() == QEvent::MouseButtonDblClick;
-    if (press && qobject_cast<QToolButton*>(watched) &&
-        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-        return true;
-    return Form::eventFilter(watched, event);
 }

@@ -4,14 +4,16 @@
 
 #include <QHash>
 #include <QImage>
+#include <optional>
 
 class QAction;
 class QGroupBox;
 class QToolButton;
 
 // A floating palette of tile buttons in a frame. A right-button release over
-// the frame pops the Show menu up; closing the window clears its Show-menu
-// mark. Selecting a tile makes it the current tile of the Information box.
+// a frame made by makeFrame pops the Show menu up; closing the window clears
+// its Show-menu mark, if it has one. Selecting a tile makes it the current
+// tile of the Information box.
 class PaletteForm : public vellum::Form {
     Q_OBJECT
 public:
@@ -40,10 +42,20 @@ protected:
     void makeFrame(QWidget* parent, const QString& caption, const QRect& geometry);
     QToolButton* addTileButton(QWidget* parent, int command, int column, int row,
                                const QString& tip, const QImage& picture);
+    // A new picture for a button; its face shows the picture's middle.
+    void setButtonPicture(int command, const QImage& picture);
+    // A white box (the system window colour) that holds the frame.
+    static QWidget* whiteBox(QWidget* parent, const QRect& geometry);
+    // Asks for a picture file through the shared file dialog (empty file
+    // name, this filter) and loads it, in any format the loader reads.
+    // Nothing when the dialog is cancelled or the picture cannot be read:
+    // the import windows end their loading silently then.
+    static std::optional<QImage> choosePicture(const QString& filter);
     // Left edge to the frame's edge, the top as designed.
     void placeAtLeftEdge(int designTop);
+    // The client area's top-left corner to a place in the workspace.
+    void placeClientAt(int left, int top);
     bool Form_QueryUnload(vellum::UnloadMode mode) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void buttonClicked(int command) = 0;
 
 private:

@@ -89,7 +89,7 @@ bool frmDoptions::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmDoptions::Form_Load() {
-    setClientSize(257, 137);
+    setOuterSize(258, 142);
     OptionW->setChecked(true);
     OptionW_Click();
 }

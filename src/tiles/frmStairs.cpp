@@ -60,7 +60,7 @@ frmStairs::frmStairs() : Form(Kind::MdiChild) {
 }
 
 void frmStairs::Form_Load() {
-    setClientSize(289, 193);
+    setOuterSize(294, 197);
     showPicture(QStringLiteral("picstairsn"));
     Optionn->setChecked(true);
 }

@@ -24,13 +24,7 @@ constexpr int FourWayWall = 17;
 } // namespace
 
 frmTownship::frmTownship() : PaletteForm("frmTownship", mainForm()->mnuTown) {
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(0, 0, 137, 505);
-    Picture1->setAutoFillBackground(true);
-    QPalette white = Picture1->palette();
-    white.setColor(QPalette::Window, white.color(QPalette::Base));
-    Picture1->setPalette(white);
+    Picture1 = whiteBox(this, {0, 0, 137, 505});
     makeFrame(Picture1, QStringLiteral("Tile Set 2"), {0, 0, 137, 513});
     for (const PaletteForm::Place& p : kButtons)
         addTileButton(Frame1, p.command, p.column, p.row, QString::fromLatin1(p.tip),

@@ -23,4 +23,22 @@ std::optional<QImage> cutCell(const QImage& image, int slot) {
     return image.copy(cell);
 }
 
+QList<Cell> cutCells(const QImage& image) {
+    QList<Cell> cells;
+    for (int slot : visitOrder()) {
+        std::optional<QImage> picture = cutCell(image, slot);
+        if (!picture)
+            break;
+        cells.append({slot, *picture});
+    }
+    return cells;
+}
+
+QImage middleOf(const QImage& picture, QSize face) {
+    const QSize shown = picture.size().boundedTo(face);
+    const QPoint corner((picture.width() - shown.width()) / 2,
+                        (picture.height() - shown.height()) / 2);
+    return picture.copy(QRect(corner, shown));
+}
+
 } // namespace tileset

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <array>
 #include <optional>
@@ -30,5 +31,21 @@ std::array<int, SlotCount> visitOrder();
 // Cuts slot k's cell out of a loaded image, unscaled; nothing when the cell
 // does not lie wholly inside the image.
 std::optional<QImage> cutCell(const QImage& image, int slot);
+
+// One slot's picture as a reader cut it.
+struct Cell {
+    int slot;
+    QImage picture;
+};
+
+// Cuts the cells of a loaded tile-set image in visiting order. The first
+// cell that does not lie wholly inside the image ends the reading: the cells
+// cut before it are returned, so an image too small for the whole set fills
+// the earlier rows only. Pixels outside the 24 cells are ignored.
+QList<Cell> cutCells(const QImage& image);
+
+// The part of a picture a button face of `face` pixels shows: the picture's
+// middle, unscaled (the whole picture when it is smaller).
+QImage middleOf(const QImage& picture, QSize face);
 
 } // namespace tileset

@@ -72,7 +72,7 @@ void frmAbout::Form_Load() {
     // Owned by the main window: no task-bar entry of its own, centred over it.
     if (MDIForm1* main = Forms::find<MDIForm1>())
         setParent(main, windowFlags());
-    setClientSize(497, 372);
+    setOuterSize(497, 372);
     if (MDIForm1* main = Forms::find<MDIForm1>()) {
         const QRect owner = main->frameGeometry();
         move(owner.center() - QPoint(width() / 2, height() / 2));

@@ -4,9 +4,12 @@
 #include "canvas/BlankGrid.h"
 #include "canvas/PictureBox.h"
 #include "canvas/frmIcons.h"
+#include "canvas/frmLayout.h"
 #include "shell/Forms.h"
+#include "shell/MDIForm1.h"
 
 #include <QTest>
+#include <QToolButton>
 
 using namespace vellum;
 
@@ -53,12 +56,20 @@ void BlankGridTest::lineCount() {
     QCOMPARE(linePixels, 23 * 720 * 2 - 23 * 23);
 }
 
+// The grid comes from the hidden picture store, and every release commits
+// the canvas through its scratch box, which the user never sees.
 void BlankGridTest::storedInPictureStore() {
     AppFixture fx;
-    frmIcons* icons = Forms::get<frmIcons>();
+    frmLayout* cave = fx.newScenarioWithMap(QStringLiteral("Cave"));
+    frmIcons* icons = Forms::find<frmIcons>();
+    QVERIFY(icons);
     QCOMPARE(icons->Picture2->picture(), blankGridPicture());
-    QVERIFY(!icons->isShown() || !icons->isVisible());
-    QVERIFY(icons->picTExtSave);
+    QCOMPARE(cave->Picture1->image(), blankGridPicture());
+    QTest::mouseClick(mainForm()->Command2, Qt::LeftButton); // Box
+    dragOnCanvas(cave, {40, 40}, {100, 100});
+    QVERIFY(cave->Picture1->image() != blankGridPicture());
+    QCOMPARE(icons->picTExtSave->picture(), cave->Picture1->image());
+    QVERIFY(!icons->isVisible());
 }
 
 VELLUM_TEST(BlankGridTest);

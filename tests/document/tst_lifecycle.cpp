@@ -1,6 +1,7 @@
 #include "ScenarioBytes.h"
 #include "TestFixtures.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "canvas/frmIcons.h"
 #include "canvas/frmLayout.h"
@@ -170,7 +171,7 @@ void NewScenarioTest::exitOfNewWindow() {
 
     m->mnuNew->trigger();
     QVERIFY(app().scenarioOpen);
-    QVERIFY(Forms::find<frmNew>()->closeByUser());
+    QVERIFY(user_close::clickCloseButton(Forms::find<frmNew>()));
     QVERIFY(!app().scenarioOpen);
 }
 

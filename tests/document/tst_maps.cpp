@@ -1,6 +1,7 @@
 #include "ScenarioBytes.h"
 #include "TestFixtures.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "canvas/BlankGrid.h"
 #include "canvas/PictureBox.h"
@@ -121,11 +122,11 @@ void MapLifecycleTest::userCloseAfterNewIsListed() {
     flow.newScenario();
     flow.addMap("A");
     flow.addMap("B");
-    layoutTitled("B")->closeByUser(); // the last slot's window is closed
+    QVERIFY(user_close::clickCloseButton(layoutTitled("B"))); // the last slot's window
     flow.newScenario("second.vmd");
     QCOMPARE(app().closingForSave, QStringLiteral("No"));
     flow.addMap("C");
-    layoutTitled("C")->closeByUser();
+    QVERIFY(user_close::pressCtrlF4(layoutTitled("C")));
     QCOMPARE(readAll(WorkingFiles::closedMapList()), sb::map("C"));
 }
 
@@ -140,7 +141,9 @@ void MapLifecycleTest::firstAndLaterMaps() {
     QCOMPARE(form->Text1->toPlainText(), QStringLiteral("Text1"));
     QVERIFY(form->Check1->isChecked());
     QVERIFY(form->closeBoxLocked());
-    QVERIFY(!form->closeByUser()); // locked until OK
+    QVERIFY(user_close::hasCloseButton(form));
+    QVERIFY(!user_close::clickCloseButton(form)); // locked until OK
+    QVERIFY(!user_close::pressCtrlF4(form));
 
     flow.addMap(QString());
     QVERIFY(!Forms::isLoaded<frmNewMap>());
@@ -206,7 +209,7 @@ void MapLifecycleTest::duplicateTitleKeepsWindowOpen() {
 
     // A duplicate window can now be closed by its close box without a map.
     frmNewMap* again = flow.addMap("Cave");
-    QVERIFY(again->closeByUser());
+    QVERIFY(user_close::clickCloseButton(again));
     QCOMPARE(readAll(fx.path("keep.vmd")), sb::header(2, 0) + sb::map("Cave") + sb::map("cave"));
 }
 
@@ -259,7 +262,7 @@ void MapLifecycleTest::closeByHandAndReopenFromOutline() {
     cave->Picture1->canvas().line({10, 10}, {200, 50});
     cave->Picture1_MouseUp(1, 0, 200, 50); // the release ends the graph paper's run
     const QImage drawn = cave->Picture1->image();
-    QVERIFY(cave->closeByUser());
+    QVERIFY(user_close::clickCloseButton(cave));
     QCOMPARE(app().closedMapsPending, qint16(1));
     QCOMPARE(readAll(WorkingFiles::closedMapList()), sb::map("Cave"));
 
@@ -283,7 +286,7 @@ void MapLifecycleTest::saveReopensOpenMapsOnly() {
     flow.addMap("A");
     flow.addMap("B");
     flow.addMap("C");
-    layoutTitled("B")->closeByUser();
+    QVERIFY(user_close::clickCloseButton(layoutTitled("B")));
     frmLayout* c = layoutTitled("C");
     c->Picture1->canvas().setForeColor(Qt::blue);
     c->Picture1->canvas().box({5, 5}, {60, 60});
@@ -340,7 +343,7 @@ void MapLifecycleTest::imageWriteFailureIsReported() {
     flow.addMap("Cave");
     fx.dialogs.clear();
     AtomicFile::failNextCommit();
-    layoutTitled("Cave")->closeByUser();
+    user_close::clickCloseButton(layoutTitled("Cave"));
     const QStringList texts = fx.dialogs.messageTexts();
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.first().contains(fx.path("keep.vmdCave.lrk")), qPrintable(texts.first()));

@@ -1,5 +1,6 @@
 #include "TestFixtures.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "canvas/PictureBox.h"
 #include "canvas/frmInfo.h"
@@ -90,7 +91,7 @@ void TypicalRoadTest::scenarioSurvivesARestart() {
         QTest::mouseClick(tiles->button(16), Qt::LeftButton); // pillar
         clickCanvas(cellar, QPoint(100, 100));
         cellarPicture = cellar->Picture1->image();
-        QVERIFY(cellar->closeByUser());
+        QVERIFY(user_close::pressCtrlF4(cellar));
 
         frmOutline* outline = Forms::find<frmOutline>();
         const auto items = outline->TreeView1->findItems("Cellar", Qt::MatchExactly);
@@ -100,6 +101,21 @@ void TypicalRoadTest::scenarioSurvivesARestart() {
 
         m->mnuSave->trigger();
         settle();
+
+        // The document, and a picture of the active map.
+        fx.dialogs.clear();
+        fx.dialogs.fileAnswers.enqueue(fx.path("keep.doc"));
+        m->mnurtf->trigger();
+        QCOMPARE(fx.dialogs.messageTexts(), QStringList{QStringLiteral("File saved.")});
+        const QByteArray document = readAll(fx.path("keep.doc"));
+        QVERIFY(document.startsWith("{\\rtf1") && document.contains("\\fs40\\b The Keep\\par"));
+        auto* active = qobject_cast<frmLayout*>(Forms::activeChild());
+        QVERIFY(active && m->mnubmp->isEnabled());
+        fx.dialogs.fileAnswers.enqueue(fx.path("map.bmp"));
+        m->mnubmp->trigger();
+        QCOMPARE(QImage(fx.path("map.bmp")).convertToFormat(QImage::Format_RGB32),
+                 active->Picture1->image());
+
         fx.dialogs.messageAnswers.enqueue(MsgResult::Yes);
         m->mnuExit->trigger();
         QVERIFY(fx.programEnded);

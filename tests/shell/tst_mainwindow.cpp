@@ -10,6 +10,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/StatusPanels.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -214,6 +215,17 @@ void MainWindowTest::statusBarPanels() {
     auto* p2 = m->StatusBar1->findChild<QLabel*>("Panel2");
     QVERIFY(p1 && p2);
     QVERIFY(qAbs(p1->width() - p2->width()) <= 1);
+    // A screen reader reads each panel's text, and hears it change.
+    QAccessibleInterface* mode = QAccessible::queryAccessibleInterface(p1);
+    QAccessibleInterface* type = QAccessible::queryAccessibleInterface(p2);
+    QVERIFY(mode && type);
+    m->setStatusMode(QStringLiteral("Tile Mode"));
+    m->setMapTypePanel(QStringLiteral("Town"));
+    QCOMPARE(mode->text(QAccessible::Name), QStringLiteral("Tile Mode"));
+    QCOMPARE(type->text(QAccessible::Name), QStringLiteral("Town"));
+    m->setStatusMode(QStringLiteral("Fill Mode"));
+    QCOMPARE(mode->text(QAccessible::Name), QStringLiteral("Fill Mode"));
+    QCOMPARE(mode->text(QAccessible::Description), QStringLiteral("Status mode"));
 }
 
 void MainWindowTest::startValues() {

@@ -1,34 +1,24 @@
 #include "TestFixtures.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
+#include "canvas/PictureBox.h"
 #include "canvas/frmIcons.h"
 #include "canvas/frmInfo.h"
+#include "canvas/frmLayout.h"
 #include "document/WorkingFiles.h"
+#include "document/frmNewMap.h"
 #include "shell/AppState.h"
 #include "shell/Forms.h"
 #include "shell/MDIForm1.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace vellum;
-
-namespace {
-// Stands in for a layout window: records the closingForSave it was closed under.
-class FakeLayout : public Form {
-public:
-    FakeLayout() : Form(Kind::MdiChild) {}
-    QStringList* closedUnder = nullptr;
-
-protected:
-    bool Form_QueryUnload(UnloadMode) override {
-        if (closedUnder)
-            closedUnder->append(app().closingForSave);
-        app().closingForSave = QStringLiteral("No");
-        return true;
-    }
-};
-} // namespace
 
 class ShowMenuTest : public QObject {
     Q_OBJECT
@@ -68,7 +58,7 @@ void ShowMenuTest::informationBoxCloseBoxClearsMark() {
     MDIForm1* m = fx.main();
     Forms::get<frmInfo>()->Show();
     m->mnuInfo->setChecked(true);
-    QVERIFY(Forms::find<frmInfo>()->closeByUser());
+    QVERIFY(user_close::clickCloseButton(Forms::find<frmInfo>()));
     QVERIFY(!Forms::isLoaded<frmInfo>());
     QVERIFY(!m->mnuInfo->isChecked());
 }
@@ -131,26 +121,35 @@ void ExitTest::exitSequence() {
     QFETCH(bool, filesPresent);
     AppFixture fx;
     MDIForm1* m = fx.main();
-    Forms::get<frmIcons>();
+    // Two maps: A closed by the user before the exit, B still open with a
+    // box drawn since its image was last written.
+    frmLayout* a = fx.newScenarioWithMap(QStringLiteral("A"));
+    frmNewMap* newMap = Forms::get<frmNewMap>();
+    newMap->Show();
+    newMap->txtMapName->setText(QStringLiteral("B"));
+    QTest::mouseClick(newMap->cmdOK, Qt::LeftButton);
+    settle();
+    QVERIFY(user_close::clickCloseButton(a));
+    frmLayout* b = layoutTitled(QStringLiteral("B"));
+    b->Show();
+    settle();
+    const QString imageB = fx.path(QStringLiteral("scenario.vmdB.lrk"));
+    const QByteArray imageBefore = readAll(imageB);
+    QTest::mouseClick(m->Command2, Qt::LeftButton); // Box
+    dragOnCanvas(b, {40, 40}, {200, 120});
+    const QImage drawn = b->Picture1->image();
 
-    QStringList closedUnder;
-    app().layoutWindows = {nullptr};
-    for (int i = 0; i < 2; ++i) {
-        auto* window = Forms::loadNew<FakeLayout>();
-        window->closedUnder = &closedUnder;
-        window->Show();
-        app().layoutWindows.append(window);
-    }
-    app().layoutWindows.append(nullptr); // an empty slot is passed over
-
-    if (filesPresent) {
-        writeAll(WorkingFiles::closedMapList(), "x");
+    const QByteArray closedList = readAll(WorkingFiles::closedMapList());
+    if (!filesPresent) {
+        QFile::remove(WorkingFiles::closedMapList());
+        QFile::remove(WorkingFiles::closedMapCopy());
+    } else {
         writeAll(WorkingFiles::closedMapCopy(), "x");
     }
-    writeAll(WorkingFiles::temporaryCopy(), "kept");
     app().mapListExists = listCreated;
     app().mapListCopyExists = listCreated;
     app().unsavedChanges = unsaved;
+    fx.dialogs.clear();
     fx.dialogs.messageAnswers.enqueue(MsgResult(answer));
 
     m->mnuExit->trigger();
@@ -169,15 +168,20 @@ void ExitTest::exitSequence() {
         QVERIFY(prompts.isEmpty());
     }
     const bool saved = unsaved && MsgResult(answer) == MsgResult::Yes;
-    const QStringList expectedClosures = saved ? QStringList{"Yes", "Yes"} : QStringList{};
-    QCOMPARE(closedUnder, expectedClosures);
+    // Saving writes the open map's image; otherwise it keeps its last one.
+    if (saved)
+        QCOMPARE(QImage(imageB).convertToFormat(drawn.format()), drawn);
+    else
+        QCOMPARE(readAll(imageB), imageBefore);
     QCOMPARE(app().unsavedChanges, unsaved && !saved);
     QVERIFY(!Forms::isLoaded<frmIcons>());
     QCOMPARE(QFile::exists(WorkingFiles::closedMapList()), filesPresent && !listCreated);
     QCOMPARE(QFile::exists(WorkingFiles::closedMapCopy()), filesPresent && !listCreated);
-    QCOMPARE(readAll(WorkingFiles::temporaryCopy()), QByteArray("kept"));
+    // A window closed for the save is not a window the user closed.
+    if (filesPresent && !listCreated)
+        QCOMPARE(readAll(WorkingFiles::closedMapList()), closedList);
+    QVERIFY(QFile::exists(WorkingFiles::temporaryCopy()));
     QVERIFY(fx.programEnded);
-    QVERIFY(fx.dialogs.messageTexts().size() <= 1);
 }
 
 void ExitTest::closeBoxRunsExitSequence() {
@@ -185,7 +189,7 @@ void ExitTest::closeBoxRunsExitSequence() {
     MDIForm1* m = fx.main();
     app().unsavedChanges = true;
     fx.dialogs.messageAnswers.enqueue(MsgResult::No);
-    m->close();
+    QVERIFY(user_close::clickCloseButton(m) || fx.programEnded);
     QVERIFY(fx.programEnded);
     QCOMPARE(fx.dialogs.messageTexts().size(), 1);
 }
@@ -198,6 +202,17 @@ void ExitTest::ctrlXIsExitEvenInATextBox() {
     QTest::keyClick(m->WidthText, Qt::Key_X, Qt::ControlModifier);
     QVERIFY(fx.programEnded);
     QCOMPARE(m->WidthText->text(), QStringLiteral("1")); // nothing was cut
+
+    // The same in a child window's text box that the user clicked into.
+    fx.programEnded = false;
+    frmNewMap* form = Forms::get<frmNewMap>();
+    form->Show();
+    settle();
+    QTest::mouseClick(form->txtMapName, Qt::LeftButton);
+    form->txtMapName->selectAll();
+    QTest::keyClick(form->txtMapName, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(fx.programEnded);
+    QCOMPARE(form->txtMapName->text(), QStringLiteral("Map 1"));
 }
 
 VELLUM_TEST(ShowMenuTest);

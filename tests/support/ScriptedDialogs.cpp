@@ -1,5 +1,9 @@
 #include "ScriptedDialogs.h"
 
+#include "annotations/SpellCheck.h"
+#include "annotations/SpellSession.h"
+
+#include <QPrinter>
 #include <QWidget>
 #include <algorithm>
 
@@ -45,14 +49,36 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& initial) {
     return take(colorAnswers);
 }
 
-std::optional<int> ScriptedDialogs::choosePrintCopies(int copies) {
-    calls.append({Kind::Print, {}, {}, {}, QString::number(copies), nullptr, {}, nullptr});
-    return take(printAnswers);
+bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
+    calls.append(
+        {Kind::Print, {}, {}, {}, QString::number(printer.copyCount()), nullptr, {}, nullptr});
+    const std::optional<PrintAnswer> answer = take(printAnswers);
+    if (!answer)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->outputFile);
+    printer.setCopyCount(answer->copies);
+    return true;
 }
 
 QString ScriptedDialogs::checkSpelling(const QString& text) {
     calls.append({Kind::Spelling, {}, {}, {}, text, nullptr, {}, nullptr});
-    return speller ? speller(text) : text;
+    if (speller)
+        return speller(text);
+    return spellCheckText(text, [this](SpellSession& session) {
+        while (session.hasWord()) {
+            spellingPrompts.append({session.word(), session.sentence(), session.suggestions()});
+            session.apply(spellingActions.isEmpty() ? SpellAction::close()
+                                                    : spellingActions.dequeue());
+        }
+    });
+}
+
+QStringList ScriptedDialogs::promptedWords() const {
+    QStringList words;
+    for (const SpellPrompt& p : spellingPrompts)
+        words << p.word;
+    return words;
 }
 
 void ScriptedDialogs::popupMenu(QMenu* menu, const QPoint& globalPos) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annotations/SpellAction.h"
 #include "shell/UserDialogs.h"
 
 #include <QList>
@@ -29,8 +30,23 @@ public:
     QQueue<vellum::MsgResult> messageAnswers;
     QQueue<std::optional<QString>> fileAnswers;
     QQueue<std::optional<QColor>> colorAnswers;
-    QQueue<std::optional<int>> printAnswers;
-    std::function<QString(const QString&)> speller; // default: text unchanged
+    // The print dialog's answer: copies to print, as PDF, to a file.
+    struct PrintAnswer {
+        int copies = 1;
+        QString outputFile;
+    };
+    QQueue<std::optional<PrintAnswer>> printAnswers;
+    // The spelling dialog runs the real check; each misspelt word it stops at
+    // is recorded and answered by the next action (none left: Close).
+    struct SpellPrompt {
+        QString word;
+        QString sentence;
+        QStringList suggestions;
+    };
+    QQueue<vellum::SpellAction> spellingActions;
+    QList<SpellPrompt> spellingPrompts;
+    QStringList promptedWords() const;
+    std::function<QString(const QString&)> speller; // replaces the scripted check when set
     std::function<void()> onPopup;                  // runs while a pop-up menu is "open"
 
     QList<Call> callsOf(Kind kind) const;
@@ -42,7 +58,7 @@ public:
     std::optional<QString> openFileName(const vellum::FileRequest& request) override;
     std::optional<QString> saveFileName(const vellum::FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
-    std::optional<int> choosePrintCopies(int copies) override;
+    bool choosePrinter(QPrinter& printer) override;
     QString checkSpelling(const QString& text) override;
     void popupMenu(QMenu* menu, const QPoint& globalPos) override;
     void showModal(QWidget* window) override;

@@ -1,8 +1,11 @@
 #include "TestRegistry.h"
 
+#ifndef VELLUM_TEST_WITHOUT_EDITOR
 #include "shell/ProgramStyle.h"
+#endif
 
 #include <QApplication>
+#include <QTemporaryFile>
 #include <QTest>
 #include <cstring>
 
@@ -15,11 +18,23 @@ std::vector<Entry>& registry() {
 
 // Usage: tst_x [ClassName ...] [-- qtest options]
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Windows are tried on a desktop-sized screen (the offscreen platform's
+    // own is 800 x 600, too small to reach a layout window's close button).
+    QTemporaryFile screens;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if ((platform.isEmpty() || platform == "offscreen") && screens.open()) {
+        screens.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1280,
+                          "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+        screens.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
     QApplication app(argc, argv);
+#ifdef VELLUM_TEST_WITHOUT_EDITOR
+    QApplication::setApplicationName(QStringLiteral("tessera"));
+#else
     QApplication::setApplicationName(QStringLiteral("vellum2"));
     vellum::applyProgramStyle(app);
+#endif
 
     std::vector<const char*> only;
     std::vector<char*> qtestArgs{argv[0]};

@@ -1,6 +1,7 @@
 #include "TestFixtures.h"
 #include "TestImages.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "canvas/PictureBox.h"
 #include "canvas/frmIcons.h"
@@ -9,7 +10,6 @@
 #include "shell/AppState.h"
 #include "shell/Forms.h"
 #include "shell/MDIForm1.h"
-#include "tiles/DoorPictures.h"
 #include "tiles/TileArt.h"
 #include "tiles/frmDoptions.h"
 #include "tiles/frmDungeonTiles.h"
@@ -154,7 +154,7 @@ void PaletteTest::closedInformationBoxComesBack() {
     m->setShowMenuEnabled(true);
     m->mnuTown->trigger();
     Forms::get<frmInfo>()->Show();
-    QVERIFY(Forms::find<frmInfo>()->closeByUser());
+    QVERIFY(user_close::clickCloseButton(Forms::find<frmInfo>()));
     QVERIFY(!m->mnuInfo->isChecked());
     QTest::mouseClick(Forms::find<frmTownship>()->button(5), Qt::LeftButton);
     frmInfo* info = Forms::find<frmInfo>();
@@ -177,7 +177,7 @@ void PaletteTest::closingClearsTheMarkAndReopensAtTheLeftEdge() {
     frmDungeonTiles* p = Forms::find<frmDungeonTiles>();
     QCOMPARE(p->frame()->x(), 0);
     p->frame()->move(300, 200);
-    QVERIFY(p->closeByUser());
+    QVERIFY(user_close::clickCloseButton(p));
     QVERIFY(!m->mnuDungeon->isChecked());
     m->mnuDungeon->trigger();
     QVERIFY(Forms::find<frmDungeonTiles>()->isShown());
@@ -227,33 +227,63 @@ private slots:
     void stairsDirections();
 };
 
+// What the chosen door shows: the white door leaves sit in the middle of
+// the wall the facing names (two leaves for a double door, with the wall's
+// black between them); a secret door covers the two cells on either side
+// of its wall; a diagonal door stands in the middle of the cell.
 void DoorOptionsTest::doorPictureTable_data() {
-    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("type"); // list position, -1 for none chosen
     QTest::addColumn<QString>("facing");
-    QTest::addColumn<QString>("picture");
-    const char* facings[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
-    const char* single[] = {"picdn", "picdne", "picDe", "picdnw",
-                            "picds", "picdne", "picdw", "picdnw"};
-    const char* doubled[] = {"picddn", "picdne", "picdde", "picdnw",
-                             "picdds", "picdne", "picddw", "picdnw"};
-    const char* secret[] = {"picsecretns", "picsecretne", "picsecretew", "picsecretnw",
-                            "picsecretns", "picsecretne", "picsecretew", "picsecretnw"};
-    for (int i = 0; i < 8; ++i) {
-        QTest::addRow("single %s", facings[i]) << "Single Door" << facings[i] << single[i];
-        QTest::addRow("empty %s", facings[i]) << "" << facings[i] << single[i];
-        QTest::addRow("double %s", facings[i]) << "Double Door" << facings[i] << doubled[i];
-        QTest::addRow("secret %s", facings[i]) << "Secret Door" << facings[i] << secret[i];
-        QTest::addRow("typed %s", facings[i]) << "Double" << facings[i] << "";
-    }
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QPoint>>("leaf");                         // white
+    QTest::addColumn<QList<QPoint>>("noLeaf");                       // not white
+    const QList<QPoint> edges{{15, 1}, {28, 15}, {15, 28}, {1, 15}}; // N E S W
+    auto others = [&edges](int except) {
+        QList<QPoint> rest = edges;
+        rest.removeAt(except);
+        return rest;
+    };
+    const QSize cell(30, 30);
+    QTest::newRow("single N") << 0 << "N" << cell << QList<QPoint>{edges[0]} << others(0);
+    QTest::newRow("single E") << 0 << "E" << cell << QList<QPoint>{edges[1]} << others(1);
+    QTest::newRow("single S") << 0 << "S" << cell << QList<QPoint>{edges[2]} << others(2);
+    QTest::newRow("none chosen W") << -1 << "W" << cell << QList<QPoint>{edges[3]} << others(3);
+    QTest::newRow("double N") << 1 << "N" << cell << QList<QPoint>{{9, 1}, {20, 1}}
+                              << QList<QPoint>{{14, 1}, {15, 1}, {1, 15}};
+    QTest::newRow("double W") << 1 << "W" << cell << QList<QPoint>{{1, 9}, {1, 20}}
+                              << QList<QPoint>{{1, 14}, {1, 15}, {15, 1}};
+    QTest::newRow("single NE") << 0 << "NE" << cell << QList<QPoint>{{15, 15}} << edges;
+    QTest::newRow("secret E") << 2 << "E" << QSize(60, 30) << QList<QPoint>{}
+                              << QList<QPoint>{{30, 1}, {30, 28}};
+    QTest::newRow("secret S") << 2 << "S" << QSize(30, 60) << QList<QPoint>{}
+                              << QList<QPoint>{{1, 30}, {28, 30}};
 }
 
 void DoorOptionsTest::doorPictureTable() {
-    QFETCH(QString, type);
+    QFETCH(int, type);
     QFETCH(QString, facing);
-    QFETCH(QString, picture);
-    QCOMPARE(doorPictureName(type, facing), picture);
-    if (!picture.isEmpty())
-        QVERIFY(!art::stockPicture(picture).isNull());
+    QFETCH(QSize, size);
+    QFETCH(QList<QPoint>, leaf);
+    QFETCH(QList<QPoint>, noLeaf);
+    AppFixture fx;
+    fx.main();
+    frmDoptions* d = Forms::get<frmDoptions>();
+    d->Show();
+    if (type >= 0) {
+        d->Combo1->setCurrentIndex(type);
+        emit d->Combo1->activated(type);
+    }
+    QTest::mouseClick(d->findChild<QRadioButton*>(QStringLiteral("Option") + facing),
+                      Qt::LeftButton);
+    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    const QImage door = currentTile();
+    QCOMPARE(door.size(), size);
+    for (QPoint at : leaf)
+        QVERIFY2(door.pixel(at) == qRgb(255, 255, 255),
+                 qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+    for (QPoint at : noLeaf)
+        QVERIFY2(door.pixel(at) != qRgb(255, 255, 255),
+                 qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
 }
 
 void DoorOptionsTest::okAtOnceGivesTheWestDoor() {
@@ -359,6 +389,7 @@ private slots:
     void mirrorWithoutPictureDoesNothing();
     void stairStampsOverTwoCells();
     void closedBoxStampsNothing();
+    void rightReleasePopsUpOverTheFrameOnly();
 };
 
 void InformationBoxTest::mirrorTwiceGivesTheTileBack() {
@@ -424,13 +455,34 @@ void InformationBoxTest::closedBoxStampsNothing() {
     w->Picture1->setPicture(paper);
     Forms::get<frmInfo>()->setCurrentTile(solidImage({30, 30}, Qt::black));
     Forms::find<frmInfo>()->Show();
-    Forms::find<frmInfo>()->closeByUser();
+    QVERIFY(user_close::clickCloseButton(Forms::find<frmInfo>()));
     app().toolKind = QStringLiteral("TileSet");
     w->Picture1_MouseMove(0, 0, 40, 40); // loads and shows the box again, empty
     QVERIFY(Forms::find<frmInfo>()->isShown());
     w->Picture1_MouseDown(1, 0, 40, 40);
     w->Picture1_MouseUp(1, 0, 40, 40);
     QCOMPARE(w->Picture1->image(), paper);
+}
+
+// The Show menu pops up for a right-button release over the box's frame,
+// not over its flip buttons, which keep their right clicks.
+void InformationBoxTest::rightReleasePopsUpOverTheFrameOnly() {
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    m->setShowMenuEnabled(true);
+    frmInfo* info = Forms::get<frmInfo>();
+    info->Show();
+    settle();
+    const QImage tile = art::dungeonTile(13);
+    info->setCurrentTile(tile);
+    for (QPushButton* button : {info->Command2, info->Command3}) {
+        QTest::mouseClick(button, Qt::RightButton);
+        settle();
+    }
+    QVERIFY(fx.dialogs.callsOf(ScriptedDialogs::Kind::Popup).isEmpty());
+    QCOMPARE(currentTile(), tile); // nor did they flip the tile
+    QTest::mouseClick(info->Frame1, Qt::RightButton, {}, QPoint(120, 60));
+    QCOMPARE(fx.dialogs.callsOf(ScriptedDialogs::Kind::Popup).size(), 1);
 }
 
 VELLUM_TEST(PaletteTest);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace vellum {
+
+// A formatted text built the way a rich-text box is driven from code: the
+// format and the alignment are set first, then text goes in at the
+// insertion point and takes that format. Nothing moves the insertion point
+// but insertion, so it always follows the last text inserted.
+//
+// A line break (CR LF, or a lone CR or LF) ends the paragraph; the new
+// paragraph takes over the alignment of the one it was split from. The
+// alignment applies to the paragraph that holds the insertion point.
+//
+// The text is kept as the pieces inserted, line breaks included, each with
+// its format; paragraphs are counted only when an alignment is set, so a
+// long text costs no more than its pieces.
+class RichTextBuffer {
+public:
+    enum class Alignment { Left = 0, Right = 1, Centre = 2 };
+
+    static constexpr int kDefaultPointSize = 12;
+
+    struct CharFormat {
+        int pointSize = kDefaultPointSize;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+
+        bool operator==(const CharFormat&) const = default;
+    };
+
+    // One inserted text in one format; it may hold line breaks. The run
+    // shares the text rather than copying it.
+    struct Run {
+        CharFormat format;
+        QString text;
+    };
+
+    // From paragraph `first` (counted from 0) on, until the next change.
+    struct AlignmentChange {
+        qsizetype first = 0;
+        Alignment alignment = Alignment::Left;
+    };
+
+    // A paragraph as a reader sees it: its pieces of text without the line
+    // breaks, and the format its break was inserted in (which gives an
+    // empty paragraph its height).
+    struct Paragraph {
+        Alignment alignment = Alignment::Left;
+        QList<Run> runs;
+        CharFormat mark;
+        bool ended = false; // false only for the last paragraph
+        QString text() const;
+    };
+
+    RichTextBuffer();
+
+    // Empty, in the default format, left-aligned.
+    void clear();
+
+    void setFontSize(int points) { m_format.pointSize = points; }
+    void setBold(bool on) { m_format.bold = on; }
+    void setItalic(bool on) { m_format.italic = on; }
+    void setUnderline(bool on) { m_format.underline = on; }
+    void setAlignment(Alignment alignment);
+
+    const CharFormat& format() const { return m_format; }
+    Alignment alignment() const { return m_alignments.last().alignment; }
+
+    void insert(const QString& text);
+
+    const QList<Run>& runs() const { return m_runs; }
+    // Starts with paragraph 0; one entry per paragraph whose alignment differs.
+    const QList<AlignmentChange>& alignments() const { return m_alignments; }
+
+    // Every paragraph, split at the line breaks; the last one is still open.
+    QList<Paragraph> paragraphs() const;
+
+private:
+    // Where the first line break in `text` from `from` on starts, or the
+    // text's size; `next` is where the text after it starts.
+    static qsizetype findBreak(QStringView text, qsizetype from, qsizetype* next);
+    qsizetype currentParagraph();
+
+    QList<Run> m_runs;
+    QList<AlignmentChange> m_alignments;
+    CharFormat m_format;
+    // Line breaks in the first m_runsCounted runs.
+    qsizetype m_breaks = 0;
+    qsizetype m_runsCounted = 0;
+};
+
+} // namespace vellum
+
+Q_DECLARE_TYPEINFO(vellum::RichTextBuffer::Run, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(vellum::RichTextBuffer::AlignmentChange, Q_PRIMITIVE_TYPE);

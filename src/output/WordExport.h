@@ -1,0 +1,36 @@
+#pragma once
+
+#include "document/FootnoteRecord.h"
+#include "document/ScenarioHeader.h"
+#include "document/StoreResult.h"
+#include "output/RichTextBuffer.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vellum {
+
+// The scenario as one document: the title block (working title, author,
+// starting description), then for each map in file order that has
+// footnotes its title as a heading and every footnote of that title in file
+// order, label and three descriptions. Maps without footnotes and footnotes
+// whose map title names no map are left out; footnotes of a title that two
+// maps share appear under both.
+class WordExport {
+public:
+    // What the document needs of a scenario file.
+    struct Scenario {
+        ScenarioHeader header;
+        QStringList mapTitles; // in file order
+        QList<FootnoteRecord> footnotes;
+    };
+
+    // Reads the file once. A missing file or one shorter than its header's
+    // counts fails with the file's name.
+    static StoreResult read(const QString& scenarioPath, Scenario& out);
+    // Builds the document into an empty buffer.
+    static void compose(const Scenario& scenario, RichTextBuffer& buffer);
+};
+
+} // namespace vellum
