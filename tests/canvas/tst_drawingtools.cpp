@@ -1,6 +1,7 @@
 #include "TestFixtures.h"
 #include "TestImages.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "canvas/BlankGrid.h"
 #include "canvas/LayoutCanvas.h"
@@ -368,7 +369,7 @@ void ToolBarTest::polygonWindowClosedBeforeRestart() {
     settle();
     QTest::mouseClick(m->Command8, Qt::LeftButton);
     vertexThenPointer(a->Picture1, {20, 20}, {200, 150});
-    QVERIFY(a->closeByUser());
+    QVERIFY(user_close::clickCloseButton(a));
     settle();
     b->Show();
     settle();
