@@ -14,6 +14,7 @@
 #include "canvas/LayoutCanvas.h"
 #include "shell/AppState.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -44,11 +45,12 @@ struct Window {
     Canvas scratch;
     LayoutCanvas target{canvas, snapshot};
     CanvasInputs in;
+    QString toolKind;
 
-    Window(int size, const char* toolKind) {
+    Window(int size, const char* kind) : toolKind(QString::fromLatin1(kind)) {
         resetAppState();
-        app().toolKind = QString::fromLatin1(toolKind);
         canvas.setPicture(paper(size));
+        in.placedText = QStringLiteral("12");
         in.lineTypeIndex = 0;
         in.fillTypeIndex = 1;
         in.shapeIndex = 0;
@@ -61,6 +63,7 @@ struct Window {
         release();
     }
     void press() {
+        app().toolKind = toolKind; // a placed text hands the tool back
         target.move(0, 0, 100, 100, in);
         target.press(1, 0, 100, 100, in);
     }
@@ -134,6 +137,9 @@ void BM_Move_LineRubberBand(benchmark::State& state) {
 void BM_Move_Freehand(benchmark::State& state) {
     move(state, "Pencil");
 }
+void BM_Move_TextPreview(benchmark::State& state) {
+    move(state, "Footnotes");
+}
 
 void sizes(benchmark::internal::Benchmark* b) {
     b->Arg(720)->Arg(4096)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -155,5 +161,15 @@ BENCHMARK(BM_PressRelease_Freehand)->Apply(sizes);
 BENCHMARK(BM_Move_TileDrag)->Apply(drags);
 BENCHMARK(BM_Move_LineRubberBand)->Apply(drags);
 BENCHMARK(BM_Move_Freehand)->Apply(drags);
+BENCHMARK(BM_Move_TextPreview)->Apply(drags);
 
-BENCHMARK_MAIN();
+// Printed text needs the font database, which needs an application.
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

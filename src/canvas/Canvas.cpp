@@ -17,6 +17,16 @@ QImage toCanvasFormat(const QImage& image) {
         return image;
     return image.convertToFormat(QImage::Format_RGB32);
 }
+
+// Copies `from` into the memory of `to` when no other image shares that
+// memory and it has the same size and layout; false (nothing done) else.
+bool copyInPlace(const QImage& from, QImage& to) {
+    if (!to.isDetached() || to.size() != from.size() || to.format() != from.format() ||
+        to.bytesPerLine() != from.bytesPerLine())
+        return false;
+    std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
+    return true;
+}
 } // namespace
 
 Canvas::Canvas(QObject* parent) : QObject(parent) {}
@@ -62,7 +72,13 @@ void Canvas::setBackColor(const QColor& c) {
 }
 
 void Canvas::cls() {
-    if (hasPicture()) {
+    // Drawing follows a clear (a text preview at every pointer move), so the
+    // picture goes into the shown image's own memory when it has some,
+    // instead of being shared now and copied into fresh memory by the next
+    // drawing.
+    if (hasPicture() && copyInPlace(m_picture, m_image)) {
+        emit damaged(m_image.rect());
+    } else if (hasPicture()) {
         setImages(m_picture);
     } else if (!m_image.isNull()) {
         m_image.fill(m_backColor);
@@ -84,11 +100,8 @@ QImage Canvas::releasePicture() {
 
 QImage Canvas::unshareShownImage(QImage spare) {
     QImage shown = m_image;
-    if (spare.isDetached() && spare.size() == m_image.size() &&
-        spare.format() == m_image.format() && spare.bytesPerLine() == m_image.bytesPerLine()) {
-        std::memcpy(spare.bits(), m_image.constBits(), size_t(m_image.sizeInBytes()));
+    if (copyInPlace(m_image, spare))
         m_image = std::move(spare); // the same pixels: nothing to repaint
-    }
     return shown;
 }
 
