@@ -261,6 +261,7 @@ private slots:
     void emptySnapshotDoesNothing();
     void redoIsNeverEnabled();
     void undoRestoresEachOperationExactly();
+    void textPreviewLeavesOnlyTheLastOne();
 };
 
 void UndoTest::eachWindowHasItsOwnSnapshot() {
@@ -385,6 +386,40 @@ void UndoTest::undoRestoresEachOperationExactly() {
          {197, 2}); // (0, 0) would press at QTest's default, the centre
     undo();
     QCOMPARE(shown, previous);
+}
+
+// A label follows the pointer: each preview clears the one before (the
+// picture copied back into the shown image's own memory once the canvas has
+// some), and Undo takes each placed label away.
+void UndoTest::textPreviewLeavesOnlyTheLastOne() {
+    resetAppState();
+    Canvas canvas, snapshot;
+    LayoutCanvas target(canvas, snapshot);
+    canvas.setPicture(patternedImage({200, 120}));
+    canvas.setForeColor(Qt::red);
+    CanvasInputs in;
+    in.placedText = QStringLiteral("12");
+    QList<QImage> before; // the canvas before each placement
+    auto place = [&](QPoint at) {
+        before << canvas.image().copy();
+        app().toolKind = QStringLiteral("Footnotes");
+        for (const QPoint& p : {QPoint(5, 5), QPoint(150, 80), QPoint(60, 30), at}) {
+            target.move(0, 0, float(p.x()), float(p.y()), in);
+            const QRect label(p, QSize(40, 30));
+            QVERIFY(blackedOut(canvas.image(), label) != canvas.image());
+            QCOMPARE(blackedOut(canvas.image(), label), blackedOut(before.last(), label));
+        }
+        target.release(1, 0, float(at.x()), float(at.y()), in);
+        canvas.commit();
+        QCOMPARE(canvas.picture(), canvas.image());
+    };
+
+    for (const QPoint& at : {QPoint(10, 10), QPoint(100, 50), QPoint(140, 80)})
+        place(at);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(before[0] != before[1] && before[1] != before[2]); // each label stayed
+    target.undo();
+    QCOMPARE(canvas.image(), before[2]);
 }
 
 VELLUM_TEST(PointerTest);
