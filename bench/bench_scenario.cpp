@@ -1,8 +1,12 @@
 // Open and rewrite of the largest scenario a file can hold: 32767 maps and
 // 32767 footnotes, every description about 1 KB. Open is set beside reading
-// the same bytes with QFile::readAll, and one rewrite (a footnote added)
-// beside copying the file twice with cp (run through std::system, process
-// start included). The ratios are printed after the runs.
+// the same bytes with QFile::readAll, and one rewrite (a footnote added,
+// synced to disk) beside copying the file twice with cp (run through
+// std::system, process start included) and syncing the copy with one
+// fdatasync. Each runs five times, the runs of all four interleaved at
+// random, so that subject and yardstick meet the same machine; the ratios
+// printed after the runs are those of the medians. Goals: Open within 2.0x
+// of readAll, the rewrite within 1.5x of its yardstick.
 
 #include "document/RecordWriter.h"
 #include "document/ScenarioFile.h"
@@ -12,13 +16,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <optional>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -93,14 +104,18 @@ void open(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * files().fullSize);
 }
 
-void copyTwiceWithCp(benchmark::State& state) {
+void copyTwiceWithCpAndSync(benchmark::State& state) {
     const std::string from = QFile::encodeName(files().roomy).toStdString();
-    const std::string mid = QFile::encodeName(files().scratch).toStdString();
-    const std::string to = QFile::encodeName(WorkingFiles::temporaryCopy()).toStdString();
+    const std::string mid = QFile::encodeName(WorkingFiles::temporaryCopy()).toStdString();
+    const std::string to = QFile::encodeName(files().scratch).toStdString();
     const std::string command = "cp '" + from + "' '" + mid + "' && cp '" + mid + "' '" + to + "'";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("cp failed");
+        const int fd = ::open(to.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 || ::fdatasync(fd) != 0)
+            state.SkipWithError("fdatasync failed");
+        ::close(fd);
     }
 }
 
@@ -111,46 +126,106 @@ void rewriteAddingAFootnote(benchmark::State& state) {
         state.PauseTiming();
         QFile::remove(files().scratch);
         QFile::copy(files().roomy, files().scratch);
-        app().footnoteCount = kMaps;
         state.ResumeTiming();
         if (!ScenarioFile::addFootnote(files().scratch, added).ok())
             state.SkipWithError("rewrite failed");
     }
 }
 
-BENCHMARK(readAll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(open)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(copyTwiceWithCp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(rewriteAddingAFootnote)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// What OK in the footnote window does to the file: the duplicate scan (one
+// reading), the rewrite that appends the footnote, and the header read for
+// the outline.
+void makeFootnote(benchmark::State& state) {
+    const FootnoteRecord added{mapTitle(5), QStringLiteral("new"), description(1, "b"),
+                               description(1, "r"), description(1, "n")};
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(files().scratch);
+        QFile::copy(files().roomy, files().scratch);
+        state.ResumeTiming();
+        bool duplicate = false;
+        ScenarioFile::readFootnotes(files().scratch, [&](const FootnoteRecord& f) {
+            duplicate = duplicate || (f.mapTitle == added.mapTitle && f.label == added.label);
+        });
+        if (duplicate || !ScenarioFile::addFootnote(files().scratch, added).ok() ||
+            !ScenarioFile::readHeader(files().scratch).ok())
+            state.SkipWithError("making the footnote failed");
+    }
+}
 
-// Keeps each benchmark's time per iteration so the ratios can be printed.
+BENCHMARK(readAll)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(open)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(copyTwiceWithCpAndSync)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(rewriteAddingAFootnote)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(makeFootnote)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+
+// Keeps each benchmark's median time per iteration so the ratios can be
+// printed: the "median" aggregate row when the runs were repeated (the last
+// aggregate row is the coefficient of variation, not a time), else the
+// median of the runs reported.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[name].push_back(run.GetAdjustedRealTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::optional<double> median(const std::string& name) const {
+        if (const auto m = medians.find(name); m != medians.end())
+            return m->second;
+        const auto t = times.find(name);
+        if (t == times.end() || t->second.empty())
+            return std::nullopt;
+        std::vector<double> sorted = t->second;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+
+private:
+    std::map<std::string, double> medians;
+    std::map<std::string, std::vector<double>> times;
 };
 
 void printRatio(const RatioReporter& r, const char* label, const char* a, const char* b) {
-    const auto x = r.times.find(a);
-    const auto y = r.times.find(b);
-    if (x != r.times.end() && y != r.times.end() && y->second > 0)
-        std::printf("%s: %.2f\n", label, x->second / y->second);
+    const auto x = r.median(a);
+    const auto y = r.median(b);
+    if (x && y && *y > 0)
+        std::printf("%s: %.2f (medians %.1f ms and %.1f ms)\n", label, *x / *y, *x, *y);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Five interleaved runs of each unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    const auto given = [&](const char* flag) {
+        return std::any_of(args.begin(), args.end(), [&](const char* a) {
+            return std::strncmp(a, flag, std::strlen(flag)) == 0;
+        });
+    };
+    char repetitions[] = "--benchmark_repetitions=5";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    if (!given("--benchmark_repetitions"))
+        args.push_back(repetitions);
+    if (!given("--benchmark_enable_random_interleaving"))
+        args.push_back(interleaving);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     std::printf("scenario file: %.1f MB\n", double(files().fullSize) / (1024 * 1024));
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatio(reporter, "Open / readAll", "open", "readAll");
-    printRatio(reporter, "rewrite / cp twice", "rewriteAddingAFootnote", "copyTwiceWithCp");
+    printRatio(reporter, "rewrite / (cp twice + fdatasync)", "rewriteAddingAFootnote",
+               "copyTwiceWithCpAndSync");
+    printRatio(reporter, "footnote made / (cp twice + fdatasync)", "makeFootnote",
+               "copyTwiceWithCpAndSync");
     benchmark::Shutdown();
     return 0;
 }

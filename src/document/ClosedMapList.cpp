@@ -1,6 +1,7 @@
 #include "document/ClosedMapList.h"
 
 #include "document/Cp1252.h"
+#include "document/FileOutput.h"
 #include "document/RecordReader.h"
 #include "document/RecordWriter.h"
 #include "document/ScenarioFile.h"
@@ -27,41 +28,42 @@ void forEachRecord(const QString& path, const std::function<void(const Fields&)>
         each(fields);
 }
 
-StoreResult writeList(const QString& path, const QList<Fields>& records, QIODevice::OpenMode mode) {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | mode))
-        return StoreResult::cannotWrite(path, out.errorString());
-    RecordWriter writer(&out);
-    for (const Fields& r : records)
-        writer.writeFields(r);
-    if (!writer.flush())
-        return StoreResult::cannotWrite(path, writer.errorString());
-    out.close();
-    if (out.error() != QFileDevice::NoError)
+// Writes what is left and closes the file, checking both.
+StoreResult finish(RecordWriter& writer, FileOutput& out, const QString& path) {
+    if (!writer.flush() || !out.finish())
         return StoreResult::cannotWrite(path, out.errorString());
     return StoreResult::success();
 }
 
+StoreResult writeList(const QString& path, const QList<Fields>& records) {
+    FileOutput out;
+    if (!out.openFile(path, FileOutput::Mode::Truncate))
+        return StoreResult::cannotWrite(path, out.errorString());
+    RecordWriter writer(&out);
+    for (const Fields& r : records)
+        writer.writeFields(r);
+    return finish(writer, out, path);
+}
+
 StoreResult appendMaps(const QList<MapRecord>& maps) {
-    QFile out(WorkingFiles::closedMapList());
-    const bool created = !out.exists();
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Append))
-        return StoreResult::cannotWrite(out.fileName(), out.errorString());
+    const QString path = WorkingFiles::closedMapList();
+    const bool created = !QFile::exists(path);
+    FileOutput out;
+    if (!out.openFile(path, FileOutput::Mode::Append))
+        return StoreResult::cannotWrite(path, out.errorString());
     if (created)
         app().mapListExists = true;
     RecordWriter writer(&out);
     for (const MapRecord& m : maps)
         writer.writeMap(m);
-    if (!writer.flush())
-        return StoreResult::cannotWrite(out.fileName(), writer.errorString());
-    return StoreResult::success();
+    return finish(writer, out, path);
 }
 
 } // namespace
 
 StoreResult ClosedMapList::create() {
     app().mapListExists = true;
-    return writeList(WorkingFiles::closedMapList(), {}, QIODevice::Truncate);
+    return writeList(WorkingFiles::closedMapList(), {});
 }
 
 QList<MapRecord> ClosedMapList::records() {
@@ -107,12 +109,11 @@ StoreResult ClosedMapList::remove(const QString& title) {
             kept.append(f);
     });
     app().mapListCopyExists = true;
-    if (StoreResult r = writeList(WorkingFiles::closedMapCopy(), kept, QIODevice::Truncate);
-        !r.ok())
+    if (StoreResult r = writeList(WorkingFiles::closedMapCopy(), kept); !r.ok())
         return r;
     kept.clear();
     forEachRecord(WorkingFiles::closedMapCopy(), [&](const Fields& f) { kept.append(f); });
-    return writeList(WorkingFiles::closedMapList(), kept, QIODevice::Truncate);
+    return writeList(WorkingFiles::closedMapList(), kept);
 }
 
 void ClosedMapList::deleteFiles(bool clearFlags) {

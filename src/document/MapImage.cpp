@@ -1,6 +1,7 @@
 #include "document/MapImage.h"
 
 #include "document/AtomicFile.h"
+#include "document/FileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,24 +15,11 @@ namespace vellum {
 
 namespace {
 
-#if defined(NAME_MAX)
-constexpr qsizetype kLongestName = NAME_MAX;
-#else
-constexpr qsizetype kLongestName = 255;
-#endif
 #if defined(PATH_MAX)
 constexpr qsizetype kLongestPath = PATH_MAX - 1;
 #else
-constexpr qsizetype kLongestPath = 259;
+constexpr qsizetype kLongestPath = 4095;
 #endif
-
-bool forbiddenInName(QChar c) {
-#if defined(Q_OS_WIN)
-    if (QStringLiteral("\\:*?\"<>|").contains(c))
-        return true;
-#endif
-    return c == u'/' || c.category() == QChar::Other_Control;
-}
 
 } // namespace
 
@@ -57,18 +45,15 @@ QImage MapImage::load(const QString& scenarioPath, const QString& title) {
     return reader.read();
 }
 
+// Every title that can name a file is accepted: an empty one ("keep.vmd.lrk"),
+// tabs and other control characters. A slash would name a folder and a NUL
+// ends a name, and a name too long for the file system cannot be made.
 QString MapImage::titleProblem(const QString& scenarioPath, const QString& title) {
-    if (title.isEmpty())
-        return QStringLiteral("A map needs a title.");
-    for (QChar c : title) {
-        if (forbiddenInName(c))
-            return QStringLiteral("A map title cannot hold a slash or a control character.");
-    }
-    const QString file = path(scenarioPath, title);
-    const QString name = QFileInfo(file).fileName();
-    if (QFile::encodeName(name).size() > kLongestName ||
-        QFile::encodeName(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())).size() >
-            kLongestPath)
+    if (title.contains(u'/') || title.contains(QChar(u'\0')))
+        return QStringLiteral("A map title cannot hold a slash or a control character.");
+    const QFileInfo file(path(scenarioPath, title));
+    if (QFile::encodeName(file.fileName()).size() > FileSystem::longestName(file.absolutePath()) ||
+        QFile::encodeName(file.absoluteFilePath()).size() > kLongestPath)
         return QStringLiteral("The map title is too long to name its picture file.");
     return {};
 }

@@ -17,8 +17,8 @@ public:
     static StoreResult save(const QString& scenarioPath, const QString& title, const QImage& image);
     // Any picture format the loader knows; a missing or unreadable file gives a null image.
     static QImage load(const QString& scenarioPath, const QString& title);
-    // Why `title` cannot name its image file next to `scenarioPath`, or an
-    // empty text when it can.
+    // Why `title` cannot name its image file next to `scenarioPath` (a slash,
+    // a NUL, a name too long for the file system), or an empty text when it can.
     static QString titleProblem(const QString& scenarioPath, const QString& title);
 };
 

@@ -55,6 +55,15 @@ void RecordWriter::endRecord() {
         flush();
 }
 
+void RecordWriter::writeRecordBytes(const char* bytes, qsizetype size) {
+    if (!flush() || size == 0)
+        return;
+    if (m_device->write(bytes, size) != size) {
+        m_ok = false;
+        m_error = m_device->errorString();
+    }
+}
+
 bool RecordWriter::flush() {
     if (!m_ok || m_pending.isEmpty())
         return m_ok;

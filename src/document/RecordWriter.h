@@ -35,6 +35,8 @@ public:
     void writeMap(const MapRecord& map);
     void writeFootnote(const FootnoteRecord& footnote);
     void writeFields(const QList<QByteArray>& fields);
+    // Whole records as another file holds them (RecordReader::passRecords).
+    void writeRecordBytes(const char* bytes, qsizetype size);
 
     // False once the device refused a write; the error names the device's reason.
     bool flush();

@@ -6,6 +6,7 @@
 #include "document/ScenarioDialogs.h"
 #include "document/ScenarioFile.h"
 #include "document/ScenarioOpen.h"
+#include "document/StoreResult.h"
 #include "document/frmNew.h"
 #include "document/frmOutline.h"
 #include "shell/AppState.h"
@@ -88,6 +89,12 @@ void fileOpen() {
     const std::optional<QString> chosen = dialogs().openFileName(request);
     if (!chosen)
         return;
+    // A working file would be overwritten as the scenario is used: refused
+    // as a cancelled choice is, with a message.
+    if (StoreResult usable = ScenarioFile::canBeScenario(*chosen); !usable.ok()) {
+        reportStoreFailure(usable);
+        return;
+    }
     lastOpenName() = *chosen;
     s.scenarioPath = *chosen;
     main->Text2->setText(*chosen);

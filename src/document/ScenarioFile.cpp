@@ -3,6 +3,7 @@
 #include "document/AtomicFile.h"
 #include "document/Cp1252.h"
 #include "document/FieldText.h"
+#include "document/FileOutput.h"
 #include "document/RecordReader.h"
 #include "document/RecordWriter.h"
 #include "document/ScenarioRewrite.h"
@@ -58,6 +59,12 @@ bool sameText(const QByteArray& field, const QString& text) {
 
 } // namespace
 
+StoreResult ScenarioFile::canBeScenario(const QString& path) {
+    if (WorkingFiles::isWorkingFile(path))
+        return StoreResult::workingFile(path);
+    return StoreResult::success();
+}
+
 StoreResult ScenarioFile::readHeader(const QString& path) {
     return Opened(path).result();
 }
@@ -85,27 +92,28 @@ StoreResult ScenarioFile::readFootnotes(const QString& path, const FootnoteVisit
 }
 
 StoreResult ScenarioFile::writeNewHeader(const ScenarioHeader& header) {
-    QFile out(WorkingFiles::temporaryCopy());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return StoreResult::cannotWrite(out.fileName(), out.errorString());
+    const QString copy = WorkingFiles::temporaryCopy();
+    FileOutput out;
+    if (!out.openFile(copy, FileOutput::Mode::Truncate))
+        return StoreResult::cannotWrite(copy, out.errorString());
     ScenarioHeader fresh = header;
     fresh.mapCount = 0;
     fresh.footnoteCount = 0;
     RecordWriter writer(&out);
     writer.writeHeader(fresh);
-    if (!writer.flush())
-        return StoreResult::cannotWrite(out.fileName(), writer.errorString());
-    out.close();
-    if (out.error() != QFileDevice::NoError)
-        return StoreResult::cannotWrite(out.fileName(), out.errorString());
+    if (!writer.flush() || !out.finish())
+        return StoreResult::cannotWrite(copy, out.errorString());
     return StoreResult::success();
 }
 
 StoreResult ScenarioFile::createFromTemporaryCopy(const QString& path) {
+    if (StoreResult r = canBeScenario(path); !r.ok())
+        return r;
     if (StoreResult r = readHeader(WorkingFiles::temporaryCopy()); !r.ok())
         return r;
     app().footnoteCount = app().lastHeader.footnoteCount;
-    AtomicFile out(path);
+    // trash.bak holds the whole content: the file may be written in place.
+    AtomicFile out(path, AtomicFile::Fallback::InPlace);
     if (StoreResult r = out.open(); !r.ok())
         return r;
     RecordWriter writer(out.device());
@@ -118,8 +126,11 @@ StoreResult ScenarioFile::createFromTemporaryCopy(const QString& path) {
 StoreResult ScenarioFile::addMap(const QString& path, const MapRecord& map) {
     if (StoreResult r = readHeader(path); !r.ok())
         return r;
-    if (app().lastHeader.mapCount == 0)
-        return addFirstMap(path, map);
+    // The first-map procedure drops what follows the header. A header that
+    // announces footnotes (never one the program wrote: it makes no footnote
+    // without a map) keeps them through the ordinary rewrite.
+    if (app().lastHeader.mapCount == 0 && app().lastHeader.footnoteCount == 0)
+        return ScenarioRewrite::firstMap(path, map);
     ScenarioRewrite::Change change;
     change.header = [&path](ScenarioHeader& h) {
         if (h.mapCount >= kMostRecords)
@@ -129,10 +140,6 @@ StoreResult ScenarioFile::addMap(const QString& path, const MapRecord& map) {
     };
     change.addedMap = map;
     return ScenarioRewrite::run(path, change);
-}
-
-StoreResult ScenarioFile::addFirstMap(const QString& path, const MapRecord& map) {
-    return ScenarioRewrite::firstMap(path, map);
 }
 
 StoreResult ScenarioFile::editMapDescription(const QString& path, const QString& title,
@@ -166,15 +173,20 @@ StoreResult ScenarioFile::roomForFootnote() {
 }
 
 StoreResult ScenarioFile::addFootnote(const QString& path, const FootnoteRecord& footnote) {
+    qint16 count = 0;
     ScenarioRewrite::Change change;
-    change.header = [&path](ScenarioHeader& h) {
-        if (h.footnoteCount >= kMostRecords || app().footnoteCount < 0)
+    change.header = [&](ScenarioHeader& h) {
+        if (h.footnoteCount >= kMostRecords)
             return StoreResult::countFull(path, QStringLiteral("footnotes"));
+        count = qint16(h.footnoteCount + 1);
         return StoreResult::success();
     };
     change.addedFootnote = footnote;
-    change.copyHeader = [](ScenarioHeader& h) { h.footnoteCount = app().footnoteCount; };
-    return ScenarioRewrite::run(path, change);
+    change.copyHeader = [&count](ScenarioHeader& h) { h.footnoteCount = count; };
+    StoreResult result = ScenarioRewrite::run(path, change);
+    if (result.ok())
+        app().footnoteCount = count;
+    return result;
 }
 
 StoreResult ScenarioFile::editFootnote(const QString& path, const FootnoteRecord& edited) {

@@ -1,6 +1,7 @@
 #include "document/ScenarioRewrite.h"
 
 #include "document/AtomicFile.h"
+#include "document/FileOutput.h"
 #include "document/RecordReader.h"
 #include "document/RecordWriter.h"
 #include "document/WorkingFiles.h"
@@ -25,18 +26,15 @@ StoreResult openForReading(QFile& file) {
     return StoreResult::success();
 }
 
-StoreResult openTemporaryCopy(QFile& file) {
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return StoreResult::cannotWrite(file.fileName(), file.errorString());
+StoreResult openTemporaryCopy(FileOutput& file) {
+    if (!file.openFile(WorkingFiles::temporaryCopy(), FileOutput::Mode::Truncate))
+        return StoreResult::cannotWrite(WorkingFiles::temporaryCopy(), file.errorString());
     return StoreResult::success();
 }
 
-StoreResult finish(RecordWriter& writer, QFile& file) {
-    if (!writer.flush())
-        return StoreResult::cannotWrite(file.fileName(), writer.errorString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return StoreResult::cannotWrite(file.fileName(), file.errorString());
+StoreResult finish(RecordWriter& writer, FileOutput& file) {
+    if (!writer.flush() || !file.finish())
+        return StoreResult::cannotWrite(WorkingFiles::temporaryCopy(), file.errorString());
     return StoreResult::success();
 }
 
@@ -66,7 +64,7 @@ StoreResult passOne(const QString& path, const ScenarioRewrite::Change& change) 
         if (StoreResult r = change.header(header); !r.ok())
             return r;
     }
-    QFile out(WorkingFiles::temporaryCopy());
+    FileOutput out;
     if (StoreResult r = openTemporaryCopy(out); !r.ok())
         return r;
     RecordWriter writer(&out);
@@ -93,15 +91,22 @@ StoreResult passTwo(const QString& path, const ScenarioRewrite::Change& change) 
         return readFailure(in.fileName(), reader);
     if (change.copyHeader)
         change.copyHeader(header);
-    AtomicFile out(path);
+    // trash.bak holds the whole new content: where no file can be made
+    // beside the scenario, it may be rewritten in place.
+    AtomicFile out(path, AtomicFile::Fallback::InPlace);
     if (StoreResult r = out.open(); !r.ok())
         return r;
     RecordWriter writer(out.device());
     writer.writeHeader(header);
+    // trash.bak is as pass 1 wrote it: its records are read through, to be
+    // sure they are all there, and copied as they stand.
+    const RecordReader::ByteSink copy = [&writer](const char* bytes, qsizetype size) {
+        writer.writeRecordBytes(bytes, size);
+    };
     Fields lastMap, lastFootnote;
     // A short temporary copy leaves the scenario file as it was.
-    if (!copyRecords(reader, writer, header.mapCount, 3, {}, lastMap) ||
-        !copyRecords(reader, writer, header.footnoteCount, 5, {}, lastFootnote))
+    if (!reader.passRecords(header.mapCount, 3, copy, lastMap) ||
+        !reader.passRecords(header.footnoteCount, 5, copy, lastFootnote))
         return readFailure(in.fileName(), reader);
     if (!writer.flush())
         return StoreResult::cannotWrite(path, writer.errorString());
@@ -118,12 +123,16 @@ StoreResult passTwo(const QString& path, const ScenarioRewrite::Change& change) 
 } // namespace
 
 StoreResult ScenarioRewrite::run(const QString& scenarioPath, const Change& change) {
+    if (WorkingFiles::isWorkingFile(scenarioPath))
+        return StoreResult::workingFile(scenarioPath);
     if (StoreResult r = passOne(scenarioPath, change); !r.ok())
         return r;
     return passTwo(scenarioPath, change);
 }
 
 StoreResult ScenarioRewrite::firstMap(const QString& scenarioPath, const MapRecord& map) {
+    if (WorkingFiles::isWorkingFile(scenarioPath))
+        return StoreResult::workingFile(scenarioPath);
     QFile in(scenarioPath);
     if (StoreResult r = openForReading(in); !r.ok())
         return r;
@@ -134,19 +143,23 @@ StoreResult ScenarioRewrite::firstMap(const QString& scenarioPath, const MapReco
     in.close();
     header.mapCount = 1;
 
-    QFile copy(WorkingFiles::temporaryCopy());
+    // Header and appended record go out in one atomic write, so no
+    // interruption leaves a header announcing a map that is not there; where
+    // the folder takes no new file, in place once trash.bak holds them both.
+    AtomicFile out(scenarioPath, AtomicFile::Fallback::InPlace);
+    if (StoreResult r = out.open(); !r.ok())
+        return r;
+
+    FileOutput copy;
     if (StoreResult r = openTemporaryCopy(copy); !r.ok())
         return r;
     RecordWriter copyWriter(&copy);
     copyWriter.writeHeader(header);
+    if (out.inPlace())
+        copyWriter.writeMap(map);
     if (StoreResult r = finish(copyWriter, copy); !r.ok())
         return r;
 
-    // Header and appended record go out in one atomic write, so no
-    // interruption leaves a header announcing a map that is not there.
-    AtomicFile out(scenarioPath);
-    if (StoreResult r = out.open(); !r.ok())
-        return r;
     RecordWriter writer(out.device());
     writer.writeHeader(header);
     writer.writeMap(map);

@@ -17,7 +17,9 @@ namespace vellum {
 // copies the scenario into trash.bak applying one change, pass 2 copies
 // trash.bak back. Records nobody changes travel as bytes, undecoded, so a
 // rewrite costs little more than copying the file twice. Pass 2 replaces the
-// scenario file atomically.
+// scenario file atomically, or, where its folder takes no new file, writes
+// it in place (trash.bak holding the whole new content). A working file as
+// the scenario is refused before anything is written.
 class ScenarioRewrite {
 public:
     struct Change {
@@ -35,7 +37,9 @@ public:
     static StoreResult run(const QString& scenarioPath, const Change& change);
 
     // The first map of a scenario: trash.bak gets the header with map count
-    // 1, and the scenario file that header followed by the map record.
+    // 1 (and the map record too when the scenario is written in place), and
+    // the scenario file that header followed by the map record. What
+    // followed the header is dropped.
     static StoreResult firstMap(const QString& scenarioPath, const MapRecord& map);
 };
 

@@ -29,6 +29,14 @@ StoreResult StoreResult::damaged(const QString& file, qint64 line, const QString
             line, reason};
 }
 
+StoreResult StoreResult::workingFile(const QString& file) {
+    return {Code::WorkingFile, file,
+            QStringLiteral("The file %1 is one of the editor's working files (trash.bak, "
+                           "trash.vmc, trash.vmr), which it overwrites as it works, so it cannot "
+                           "be a scenario. Copy it under another name first.")
+                .arg(shown(file))};
+}
+
 StoreResult StoreResult::countFull(const QString& file, const QString& what) {
     const QString why =
         QStringLiteral("This scenario already holds 32767 %1, the most it can hold.").arg(what);

@@ -13,6 +13,7 @@ struct StoreResult {
         CannotWrite, // the file (or its temporary twin) cannot be written
         Damaged,     // the file ends early or holds something that is not a record
         CountFull,   // a 16-bit count has reached 32767
+        WorkingFile, // the file is trash.bak, trash.vmc or trash.vmr: never a scenario
     };
 
     Code code = Code::Ok;
@@ -27,6 +28,7 @@ struct StoreResult {
     static StoreResult cannotOpen(const QString& file, const QString& reason);
     static StoreResult cannotWrite(const QString& file, const QString& reason);
     static StoreResult damaged(const QString& file, qint64 line, const QString& reason);
+    static StoreResult workingFile(const QString& file);
     // what: "maps" or "footnotes".
     static StoreResult countFull(const QString& file, const QString& what);
 };

@@ -1,5 +1,7 @@
 #include "document/WorkingFiles.h"
 
+#include "document/FileSystem.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,14 @@ QString WorkingFiles::closedMapList() {
 }
 QString WorkingFiles::closedMapCopy() {
     return inFolder("trash.vmr");
+}
+
+bool WorkingFiles::isWorkingFile(const QString& path) {
+    for (const QString& working : {temporaryCopy(), closedMapList(), closedMapCopy()}) {
+        if (FileSystem::sameFile(path, working))
+            return true;
+    }
+    return false;
 }
 
 void WorkingFiles::remove(const QString& path) {

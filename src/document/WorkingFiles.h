@@ -19,6 +19,10 @@ public:
     static QString closedMapList(); // trash.vmc
     static QString closedMapCopy(); // trash.vmr
 
+    // True when `path` leads to one of the three working files, by any
+    // spelling or link: such a file is never taken as a scenario.
+    static bool isWorkingFile(const QString& path);
+
     // Deletes a working file; one that is already gone is not an error.
     static void remove(const QString& path);
 };

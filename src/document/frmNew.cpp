@@ -55,8 +55,11 @@ void frmNew::cmdOk_Click() {
     request.filter = kScenarioFilter;
     request.filterIndex = 2;
     request.confirmOverwrite = true; // replacing a scenario by a new header would destroy it
-    const std::optional<QString> chosen =
-        written.ok() ? dialogs().saveFileName(request) : std::nullopt;
+    std::optional<QString> chosen = written.ok() ? dialogs().saveFileName(request) : std::nullopt;
+    // A working file would be overwritten as the scenario is used: refused
+    // as a cancelled choice is, with a message.
+    if (chosen && !(written = ScenarioFile::canBeScenario(*chosen)).ok())
+        chosen.reset();
     if (!chosen) {
         s.saveDialogCancelled = true;
     } else {

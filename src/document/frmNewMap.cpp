@@ -106,17 +106,19 @@ void addMapNode(frmOutline* outline) {
 
 } // namespace
 
+// The map record is written first; only a map that is in the file gets its
+// outline node and window. A failed write names the file and changes nothing
+// more than a refused title does.
 void frmNewMap::cmdOK_Click() {
     MDIForm1* main = mainForm();
     AppState& s = app();
     main->setShowMenuEnabled(true);
     setCloseBoxLocked(false);
     const QString title = txtMapName->text();
-    if (!titleRefused(title)) {
+    if (!titleRefused(title) && recordWritten(title)) {
         s.newMapTitle = title;
         main->setStatusMode(QStringLiteral("Tile Mode"));
         main->setMapTypePanel(QStringLiteral("Town"));
-        const MapRecord record{title, QStringLiteral("Town"), fieldboxes::text(Text1)};
         frmOutline* outline = Forms::get<frmOutline>();
         if (s.outlineStarted) {
             outline->setLinesAtRoot(true);
@@ -124,7 +126,6 @@ void frmNewMap::cmdOK_Click() {
             outline->Show();
             Forms::get<frmInfo>()->Show();
             openLayoutWindow();
-            reportStoreFailure(ScenarioFile::addMap(s.scenarioPath, record));
             outline->update();
             Unload();
         } else {
@@ -134,7 +135,6 @@ void frmNewMap::cmdOK_Click() {
                 outline->setCaption(newScenario->txtWorking->text().toUpper());
             addMapNode(outline);
             openLayoutWindow();
-            reportStoreFailure(ScenarioFile::addFirstMap(s.scenarioPath, record));
             main->mnuOutline->setChecked(true);
             outline->Hide();
             outline->Show();
@@ -144,4 +144,12 @@ void frmNewMap::cmdOK_Click() {
         }
     }
     s.saveImageOnActivate = true;
+}
+
+bool frmNewMap::recordWritten(const QString& title) {
+    // A new scenario's first map goes through the first-map procedure.
+    const StoreResult written = ScenarioFile::addMap(
+        app().scenarioPath, {title, QStringLiteral("Town"), fieldboxes::text(Text1)});
+    reportStoreFailure(written);
+    return written.ok();
 }

@@ -30,4 +30,8 @@ public:
 
 protected:
     void Form_Load() override;
+
+private:
+    // Writes the map record; a failure is shown, naming the file.
+    bool recordWritten(const QString& title);
 };

@@ -70,6 +70,8 @@ private slots:
     void exitOfNewWindow();
     void newClosesOpenScenarioWithoutAsking();
     void editScenarioDescription();
+    void workingFileIsRefusedAsTheName_data();
+    void workingFileIsRefusedAsTheName();
 };
 
 void NewScenarioTest::createWritesHeaderOnly() {
@@ -241,6 +243,8 @@ private slots:
     void shortFileKeepsWhatWasRead();
     void secondOpenResetsFootnoteCount();
     void cancelledOpenChangesNothing();
+    void workingFileIsRefused_data();
+    void workingFileIsRefused();
 };
 
 void OpenScenarioTest::twoMapsGiveTwoNodes() {
@@ -315,6 +319,64 @@ void OpenScenarioTest::cancelledOpenChangesNothing() {
     QVERIFY(fx.dialogs.callsOf(ScriptedDialogs::Kind::Message).isEmpty());
 }
 
+void NewScenarioTest::workingFileIsRefusedAsTheName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("trash.bak") << "trash.bak";
+    QTest::newRow("trash.vmc") << "trash.vmc";
+    QTest::newRow("trash.vmr") << "trash.vmr";
+}
+
+// A working file chosen in the save dialog is refused as a cancelled choice
+// is, with a message naming it; trash.vmr, which "Create it!" does not write
+// itself, keeps its bytes.
+void NewScenarioTest::workingFileIsRefusedAsTheName() {
+    QFETCH(QString, name);
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    const QString working = fx.path(name);
+    writeAll(WorkingFiles::closedMapCopy(), sb::map("Kept"));
+    frmNew* form = createScenario(fx, m, name);
+    const QStringList texts = fx.dialogs.messageTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(working) && texts.first().contains("working file"),
+             qPrintable(texts.first()));
+    QVERIFY(app().saveDialogCancelled);
+    QVERIFY(form->isShown());
+    QVERIFY(!Forms::isLoaded<frmNewMap>());
+    QCOMPARE(app().scenarioPath, QString());
+    QCOMPARE(m->Text2->text(), QString());
+    QCOMPARE(readAll(WorkingFiles::closedMapCopy()), sb::map("Kept"));
+}
+
 VELLUM_TEST(NewScenarioTest);
+void OpenScenarioTest::workingFileIsRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("trash.bak") << "trash.bak";
+    QTest::newRow("trash.vmc") << "trash.vmc";
+    QTest::newRow("trash.vmr") << "trash.vmr";
+}
+
+// A working file chosen in the open dialog is refused as a cancelled choice
+// is, with a message naming it, and keeps its bytes.
+void OpenScenarioTest::workingFileIsRefused() {
+    QFETCH(QString, name);
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    const QString working = fx.path(name);
+    const QByteArray bytes = sb::header(2, 0) + sb::map("Map1") + sb::map("Map2");
+    writeAll(working, bytes);
+    openScenario(fx, m, working);
+    const QStringList texts = fx.dialogs.messageTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().contains(working) && texts.first().contains("working file"),
+             qPrintable(texts.first()));
+    QCOMPARE(readAll(working), bytes);
+    QVERIFY(!app().scenarioOpen);
+    QCOMPARE(app().scenarioPath, QString());
+    QVERIFY(!Forms::find<frmOutline>()->isShown());
+    QVERIFY(!m->showMenuEnabled());
+    QVERIFY(!m->mnuSave->isEnabled());
+}
+
 VELLUM_TEST(OpenScenarioTest);
 #include "tst_lifecycle.moc"

@@ -1,12 +1,16 @@
+#include "FileTraps.h"
 #include "StoreFixture.h"
 #include "TestFixtures.h"
 #include "TestRegistry.h"
 
-#include "document/AtomicFile.h"
 #include "document/MapImage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QtEndian>
+
+#include <cerrno>
 
 using namespace vellum;
 
@@ -93,20 +97,30 @@ private slots:
 
     void failuresNameTheFileAndKeepTheOldPicture() {
         StoreFixture fx;
-        const QString scenario = fx.path(QStringLiteral("keep.vmd"));
+        const QString folder = fx.path(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString scenario = QDir(folder).filePath(QStringLiteral("keep.vmd"));
+        const QString picture = MapImage::path(scenario, QStringLiteral("Map 1"));
         QVERIFY(MapImage::save(scenario, QStringLiteral("Map 1"), painted(3, 3)).ok());
-        const QByteArray before = readAll(MapImage::path(scenario, QStringLiteral("Map 1")));
+        const QByteArray before = readAll(picture);
+        if (!traps::makeForeignFolder(folder, {picture}))
+            QSKIP("Only root can give the folder to another user.");
 
-        AtomicFile::failNextCommit();
-        const StoreResult r = MapImage::save(scenario, QStringLiteral("Map 1"), painted(6, 6));
+        StoreResult r;
+        {
+            traps::PermissionsBind bind; // the new picture is written, the rename refused
+            r = MapImage::save(scenario, QStringLiteral("Map 1"), painted(6, 6));
+        }
         QCOMPARE(r.code, StoreResult::Code::CannotWrite);
         QVERIFY(r.message.contains(QStringLiteral("keep.vmdMap 1.lrk")));
-        QCOMPARE(readAll(MapImage::path(scenario, QStringLiteral("Map 1"))), before);
+        QCOMPARE(readAll(picture), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(picture).fileName()});
 
         const QString nowhere = fx.path(QStringLiteral("no such folder/keep.vmd"));
         const StoreResult missing = MapImage::save(nowhere, QStringLiteral("Map 1"), painted(2, 2));
         QCOMPARE(missing.code, StoreResult::Code::CannotWrite);
         QCOMPARE(missing.file, MapImage::path(nowhere, QStringLiteral("Map 1")));
+        QVERIFY(missing.message.contains(qt_error_string(ENOENT)));
     }
 
     void titlesThatCannotNameAFile_data() {
@@ -114,12 +128,19 @@ private slots:
         QTest::addColumn<bool>("usable");
         QTest::newRow("plain") << QStringLiteral("Map 1") << true;
         QTest::newRow("accents and punctuation") << QStringLiteral("Caf\u00e9, \u20ac 2!") << true;
-        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("empty: keep.vmd.lrk") << QString() << true;
+        QTest::newRow("tab") << QStringLiteral("a\tb") << true;
+        QTest::newRow("line break") << QStringLiteral("a\r\nb") << true;
+        QTest::newRow("other control characters") << QStringLiteral("\x01\x1f\x7f") << true;
+        QTest::newRow("dots") << QStringLiteral("..") << true;
         QTest::newRow("slash") << QStringLiteral("up/down") << false;
-        QTest::newRow("tab") << QStringLiteral("a\tb") << false;
-        QTest::newRow("line break") << QStringLiteral("a\r\nb") << false;
+        QTest::newRow("NUL") << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") << false;
         QTest::newRow("too long") << QString(300, u'm') << false;
-        QTest::newRow("long but fitting") << QString(200, u'm') << true;
+        // "keep.vmd" and ".lrk" take 12 of the 255 bytes a name may have.
+        QTest::newRow("longest") << QString(243, u'm') << true;
+        QTest::newRow("one byte more") << QString(244, u'm') << false;
+        QTest::newRow("longest in two-byte letters") << QString(121, u'\u00e9') + u'm' << true;
+        QTest::newRow("two-byte letters, one byte more") << QString(122, u'\u00e9') << false;
     }
     void titlesThatCannotNameAFile() {
         QFETCH(QString, title);
@@ -128,8 +149,15 @@ private slots:
         const QString scenario = fx.path(QStringLiteral("keep.vmd"));
         const QString problem = MapImage::titleProblem(scenario, title);
         QCOMPARE(problem.isEmpty(), usable);
-        if (usable)
+        if (usable) {
             QVERIFY(MapImage::save(scenario, title, painted(1, 1)).ok());
+            QVERIFY(QFile::exists(fx.path(QStringLiteral("keep.vmd") + title + ".lrk")));
+        } else {
+            QVERIFY(problem == QStringLiteral("A map title cannot hold a slash or a control "
+                                              "character.") ||
+                    problem == QStringLiteral("The map title is too long to name its picture "
+                                              "file."));
+        }
     }
 };
 VELLUM_TEST(MapImageTest);

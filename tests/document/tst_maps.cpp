@@ -1,3 +1,4 @@
+#include "FileTraps.h"
 #include "ScenarioBytes.h"
 #include "TestFixtures.h"
 #include "TestRegistry.h"
@@ -6,7 +7,6 @@
 #include "canvas/BlankGrid.h"
 #include "canvas/PictureBox.h"
 #include "canvas/frmLayout.h"
-#include "document/AtomicFile.h"
 #include "document/MapImage.h"
 #include "document/WorkingFiles.h"
 #include "document/frmMapedit.h"
@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -91,6 +92,9 @@ private slots:
     void saveReopensOpenMapsOnly();
     void mapDescriptionEdit();
     void imageWriteFailureIsReported();
+    void failedWriteAddsNoMap();
+    void titlesThatNameAFileAreAccepted_data();
+    void titlesThatNameAFileAreAccepted();
     void graphPaperNeverWipesADrawing();
     void userCloseAfterNewIsListed();
 };
@@ -215,20 +219,25 @@ void MapLifecycleTest::duplicateTitleKeepsWindowOpen() {
 
 void MapLifecycleTest::badTitleIsRefused_data() {
     QTest::addColumn<QString>("title");
-    QTest::newRow("empty") << "";
-    QTest::newRow("slash") << "up/down";
-    QTest::newRow("control character") << "a\tb";
-    QTest::newRow("too long") << QString(300, 'x');
+    QTest::addColumn<QString>("message");
+    const QString slash = "A map title cannot hold a slash or a control character.";
+    const QString tooLong = "The map title is too long to name its picture file.";
+    QTest::newRow("slash") << "up/down" << slash;
+    QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << slash;
+    QTest::newRow("too long") << QString(300, 'x') << tooLong;
+    // "keep.vmd" and ".lrk" take 12 of the 255 bytes a name may have.
+    QTest::newRow("one byte too long") << QString(244, 'x') << tooLong;
 }
 
 void MapLifecycleTest::badTitleIsRefused() {
     QFETCH(QString, title);
+    QFETCH(QString, message);
     AppFixture fx;
     MDIForm1* m = fx.main();
     MapFlow flow{fx, m};
     flow.newScenario();
     frmNewMap* form = flow.addMap(title);
-    QCOMPARE(fx.dialogs.messageTexts().size(), 1);
+    QCOMPARE(fx.dialogs.messageTexts(), QStringList{message});
     QVERIFY(form->isLoaded());
     QCOMPARE(readAll(fx.path("keep.vmd")), sb::header(0, 0));
     QVERIFY(!layoutIn(2));
@@ -341,12 +350,90 @@ void MapLifecycleTest::imageWriteFailureIsReported() {
     MapFlow flow{fx, m};
     flow.newScenario();
     flow.addMap("Cave");
+    // A folder where the picture should be: the rename of the new picture fails.
+    const QString picture = fx.path("keep.vmdCave.lrk");
+    QVERIFY(QFile::remove(picture));
+    QVERIFY(QDir().mkdir(picture));
     fx.dialogs.clear();
-    AtomicFile::failNextCommit();
-    user_close::clickCloseButton(layoutTitled("Cave"));
+    QVERIFY(user_close::clickCloseButton(layoutTitled("Cave")));
     const QStringList texts = fx.dialogs.messageTexts();
     QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts.first().contains(fx.path("keep.vmdCave.lrk")), qPrintable(texts.first()));
+    QVERIFY2(texts.first().contains(picture), qPrintable(texts.first()));
+    QCOMPARE(
+        QDir(fx.folder()).entryList({"keep.vmdCave*"}, QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList{"keep.vmdCave.lrk"});
+}
+
+// The map record is written first: a map whose record cannot be written gets
+// no outline node and no window, and the message names the file.
+void MapLifecycleTest::failedWriteAddsNoMap() {
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    MapFlow flow{fx, m};
+    QVERIFY(QDir().mkdir(fx.path("games")));
+    const QString scenario = fx.path("games/keep.vmd");
+    flow.newScenario("games/keep.vmd");
+
+    // The first map: the scenario file is gone.
+    QVERIFY(QFile::remove(scenario));
+    fx.dialogs.clear();
+    frmNewMap* form = flow.addMap("A");
+    QCOMPARE(fx.dialogs.messageTexts().size(), 1);
+    QVERIFY(fx.dialogs.messageTexts().first().contains(scenario));
+    QVERIFY(form->isLoaded() && form->isShown());
+    frmOutline* outline = Forms::get<frmOutline>();
+    QCOMPARE(outline->TreeView1->topLevelItemCount(), 0);
+    QCOMPARE(app().mapNodeCount, qint16(0));
+    QVERIFY(!app().outlineStarted);
+    QVERIFY(!layoutTitled("A"));
+    QVERIFY(!QFile::exists(MapImage::path(scenario, "A")));
+
+    // A later map: the scenario can be read but not written.
+    writeAll(scenario, sb::header(0, 0));
+    flow.addMap("A");
+    QVERIFY(layoutTitled("A"));
+    const QByteArray before = readAll(scenario);
+    QVERIFY(QFile::setPermissions(scenario, QFile::ReadOwner | QFile::ReadOther));
+    fx.dialogs.clear();
+    {
+        traps::PermissionsBind bind;
+        form = flow.addMap("B");
+    }
+    QCOMPARE(fx.dialogs.messageTexts().size(), 1);
+    QVERIFY(fx.dialogs.messageTexts().first().contains(scenario));
+    QVERIFY(form->isLoaded() && form->isShown());
+    QCOMPARE(readAll(scenario), before);
+    QCOMPARE(outline->TreeView1->topLevelItemCount(), 1);
+    QCOMPARE(app().mapNodeCount, qint16(1));
+    QVERIFY(!layoutTitled("B"));
+    QVERIFY(!QFile::exists(MapImage::path(scenario, "B")));
+}
+
+void MapLifecycleTest::titlesThatNameAFileAreAccepted_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("empty") << ""
+                           << "keep.vmd.lrk";
+    QTest::newRow("tab") << "a\tb"
+                         << "keep.vmda\tb.lrk";
+    QTest::newRow("control character") << "\x01"
+                                       << "keep.vmd\x01.lrk";
+}
+
+void MapLifecycleTest::titlesThatNameAFileAreAccepted() {
+    QFETCH(QString, title);
+    QFETCH(QString, picture);
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    MapFlow flow{fx, m};
+    flow.newScenario();
+    flow.addMap(title);
+    QVERIFY(fx.dialogs.messageTexts().isEmpty());
+    QVERIFY(!Forms::isLoaded<frmNewMap>());
+    QCOMPARE(readAll(fx.path("keep.vmd")), sb::header(1, 0) + sb::map(title.toLatin1()));
+    QVERIFY(layoutTitled(title));
+    QVERIFY(QFile::exists(fx.path(picture)));
+    QCOMPARE(Forms::find<frmOutline>()->nodeText("Map1"), title);
 }
 
 VELLUM_TEST(MapLifecycleTest);

@@ -6,6 +6,7 @@
 #include "document/RecordWriter.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace vellum;
@@ -160,7 +161,11 @@ private slots:
         QTest::newRow("count is not a number")
             << QByteArray("\"T\",\"A\",\"D\",\"x\r\ny\",two,0\r\n") << qint64(2);
         QTest::newRow("count out of 16 bits")
-            << QByteArray("\"T\",\"A\",\"D\",\"S\",\r\n40000,0\r\n") << qint64(2);
+            << QByteArray("\"T\",\"A\",\"D\",\"S\r\n\",40000,0\r\n") << qint64(2);
+        QTest::newRow("count followed by NUL and junk")
+            << QByteArray("\"T\",\"A\",\"D\",\"S\",4\0junk,0\r\n", 29) << qint64(1);
+        QTest::newRow("negative count")
+            << QByteArray("\"T\",\"A\",\"D\",\"S\",1\r\n  -1\r\n") << qint64(2);
         QTest::newRow("ends before the last field")
             << QByteArray("\"T\",\"A\",\"D\",\"S\",1\r\n") << qint64(2);
     }
@@ -198,6 +203,47 @@ private slots:
         qint16 n = 0;
         QVERIFY(!reader.readInteger(n));
         QCOMPARE(reader.errorLine(), qint64(40000 + 3));
+    }
+
+    // Lines are counted inside fields of any bytes, near line feeds or not.
+    void linesCountedThroughAnyBytes() {
+        QRandomGenerator random(11);
+        QByteArray field;
+        qint64 feeds = 0;
+        const char near[] = {'\n', '\x8a', '\x0b', '\x09', '\0', '\xff', '\r', 'a'};
+        for (int i = 0; i < 700000; ++i) {
+            const char c =
+                random.bounded(3) == 0 ? near[random.bounded(8)] : char(random.bounded(256));
+            if (c == '"')
+                continue;
+            field.append(c);
+            feeds += c == '\n';
+        }
+        QByteArray file = '"' + field + "\",bad\r\n";
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        RecordReader reader(&buffer);
+        QByteArray read;
+        qint16 n = 0;
+        QVERIFY(reader.readBytes(read));
+        QCOMPARE(read, field);
+        QVERIFY(!reader.readInteger(n));
+        QCOMPARE(reader.errorLine(), 1 + feeds);
+    }
+
+    void bareFieldLargerThanTheReadBuffer() {
+        QByteArray bare;
+        for (int i = 0; i < 100000; ++i)
+            bare += "word" + QByteArray::number(i) + ' ';
+        QByteArray file = bare + "\r\n" + bare + "x";
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        RecordReader reader(&buffer);
+        QByteArray first, second;
+        QVERIFY(reader.readBytes(first) && reader.readBytes(second));
+        QCOMPARE(first, bare.trimmed());
+        QCOMPARE(second, bare + "x");
+        QVERIFY(reader.atEnd());
     }
 
     void recordsReadBackWhole() {

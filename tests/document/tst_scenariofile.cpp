@@ -1,14 +1,16 @@
+#include "FileTraps.h"
 #include "ScenarioBytes.h"
 #include "StoreFixture.h"
 #include "TestFixtures.h"
 #include "TestRegistry.h"
 
-#include "document/AtomicFile.h"
 #include "document/ClosedMapList.h"
 #include "document/ScenarioFile.h"
 
 #include <QDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace vellum;
 namespace sb = scenario_bytes;
@@ -79,7 +81,7 @@ private slots:
         QCOMPARE(readAll(WorkingFiles::temporaryCopy()), expected);
     }
 
-    void addFootnoteTakesItsCountFromTheState() {
+    void addFootnoteGoesAfterTheLastFootnote() {
         StoreFixture fx;
         const QString path = fx.path(QStringLiteral("keep.vmd"));
         writeAll(path, twoMapsThreeFootnotes());
@@ -95,6 +97,7 @@ private slots:
         // Pass 1 leaves the header unchanged; only pass 2 writes the new count.
         QCOMPARE(readAll(WorkingFiles::temporaryCopy()), sb::header(2, 3) + records);
         QCOMPARE(app().lastFootnoteRecord.label, QStringLiteral("7"));
+        QCOMPARE(app().footnoteCount, qint16(4));
     }
 
     void editScenarioDescriptionKeepsDateAndCounts() {
@@ -191,7 +194,7 @@ VELLUM_TEST(ScenarioFileTest);
 class AtomicReplaceTest : public QObject {
     Q_OBJECT
 private slots:
-    void interruptedRenameKeepsTheOldScenario_data() {
+    void refusedRenameKeepsTheOldScenario_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QByteArray>("before");
         const QByteArray full = twoMapsThreeFootnotes();
@@ -202,12 +205,19 @@ private slots:
         QTest::newRow("edit scenario") << "edit scenario" << full;
         QTest::newRow("create") << "create" << full;
     }
-    void interruptedRenameKeepsTheOldScenario() {
+    // The new content is written and synced under its temporary name, then
+    // the rename is refused, as an interruption at the worst moment would
+    // leave it: the old scenario stays whole and the twin goes.
+    void refusedRenameKeepsTheOldScenario() {
         QFETCH(QString, operation);
         QFETCH(QByteArray, before);
         StoreFixture fx;
-        const QString path = fx.path(QStringLiteral("keep.vmd"));
+        const QString folder = fx.path(QStringLiteral("shared"));
+        const QString path = QDir(folder).filePath(QStringLiteral("keep.vmd"));
+        QVERIFY(QDir().mkpath(folder));
         writeAll(path, before);
+        if (!traps::makeForeignFolder(folder, {path}))
+            QSKIP("Only root can give the folder to another user.");
         QVERIFY(ScenarioFile::writeNewHeader({}).ok());
         app().footnoteCount = 4;
 
@@ -225,16 +235,19 @@ private slots:
             return ScenarioFile::createFromTemporaryCopy(path);
         };
 
-        AtomicFile::failNextCommit();
-        const StoreResult r = run();
+        StoreResult r;
+        {
+            traps::PermissionsBind bind;
+            r = run();
+        }
         QCOMPARE(r.code, StoreResult::Code::CannotWrite);
         QCOMPARE(r.file, path);
         QVERIFY(r.message.contains(QStringLiteral("keep.vmd")));
+        QVERIFY2(r.message.contains(qt_error_string(EPERM)), qPrintable(r.message));
         QCOMPARE(readAll(path), before);
         // No half-written twin is left beside it.
-        QCOMPARE(QDir(fx.folder()).entryList({QStringLiteral("keep*")}, QDir::Files),
-                 QStringList{QStringLiteral("keep.vmd")});
-        // The failure was the injected one: without it the change goes through.
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("keep.vmd")});
+        // The refusal was the folder's: where the rename is allowed, the change goes through.
         QVERIFY(run().ok());
         QVERIFY(readAll(path) != before);
     }

@@ -118,7 +118,7 @@ private slots:
         QTest::newRow("count beyond 16 bits")
             << QByteArray("\"K\",\"A\",\"D\",\"S\",99999,0\r\n") << int(Stage::Nothing) << 0;
         QTest::newRow("negative counts")
-            << sb::header(-4, -1) + sb::map("Map 1") << int(Stage::Complete) << 0;
+            << sb::header(-4, -1) + sb::map("Map 1") << int(Stage::Nothing) << 0;
         QTest::newRow("huge count, few records")
             << sb::header(32767, 32767) + sb::map("Map 1") << int(Stage::Header) << 1;
         QTest::newRow("missing closing quote")

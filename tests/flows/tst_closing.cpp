@@ -2,6 +2,9 @@
 #include "TestRegistry.h"
 #include "UserClose.h"
 
+#include "annotations/frmBasic.h"
+#include "annotations/frmFoot.h"
+#include "annotations/frmFootEdit.h"
 #include "canvas/BlankGrid.h"
 #include "canvas/PictureBox.h"
 #include "canvas/frmInfo.h"
@@ -49,6 +52,8 @@ private slots:
     void newMapRefusesUntilOK();
     void dialogsUnloadWithoutChanging_data();
     void dialogsUnloadWithoutChanging();
+    void textWindowsClearTheirMarks_data();
+    void textWindowsClearTheirMarks();
     void titleBarsHaveOnlyACloseButton();
 };
 
@@ -258,6 +263,35 @@ void ClosingTest::dialogsUnloadWithoutChanging() {
     QCOMPARE(readAll(fx.path(QStringLiteral("scenario.vmd"))), scenario);
     QCOMPARE(Forms::find<frmInfo>()->Picture2->picture(), tile);
     QCOMPARE(app().scenarioOpen, window != "frmNew");
+}
+
+void ClosingTest::textWindowsClearTheirMarks_data() {
+    addHowRows();
+}
+
+// The footnote and basic-text windows clear their Show-menu marks; the
+// footnote editor goes without writing.
+void ClosingTest::textWindowsClearTheirMarks() {
+    QFETCH(How, how);
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    fx.newScenarioWithMap(QStringLiteral("Cave"));
+    const QByteArray scenario = readAll(fx.path(QStringLiteral("scenario.vmd")));
+    for (QAction* item : {m->mnuFoot, m->mnuBasic}) {
+        item->trigger();
+        settle();
+        Form* form = item == m->mnuFoot ? static_cast<Form*>(Forms::find<frmFoot>())
+                                        : Forms::find<frmBasic>();
+        QVERIFY(form && form->isShown() && item->isChecked());
+        QVERIFY(user_close::close(form, how));
+        QVERIFY(!item->isChecked());
+    }
+    frmFootEdit* edit = Forms::get<frmFootEdit>();
+    edit->fill({QStringLiteral("Cave"), QStringLiteral("1"), {}, {}, {}});
+    edit->Show();
+    settle();
+    QVERIFY(user_close::close(edit, how));
+    QCOMPARE(readAll(fx.path(QStringLiteral("scenario.vmd"))), scenario);
 }
 
 // A fixed child window offers Close and nothing else: no minimise or

@@ -1,6 +1,9 @@
 #include "TestFixtures.h"
 #include "TestRegistry.h"
 
+#include "annotations/frmBasic.h"
+#include "annotations/frmFoot.h"
+#include "annotations/frmFootEdit.h"
 #include "canvas/frmInfo.h"
 #include "canvas/frmLayout.h"
 #include "output/frmPaper.h"
@@ -39,6 +42,12 @@ Form* loadWindow(const QString& name) {
         return Forms::get<frmStairs>();
     if (name == "frmDice")
         return Forms::get<frmDice>();
+    if (name == "frmFoot")
+        return Forms::get<frmFoot>();
+    if (name == "frmFootEdit")
+        return Forms::get<frmFootEdit>();
+    if (name == "frmBasic")
+        return Forms::get<frmBasic>();
     return Forms::get<frmPaper>();
 }
 
@@ -70,6 +79,9 @@ void WindowFrameTest::outerSizes_data() {
     QTest::newRow("stairs") << "frmStairs" << QSize(294, 197);
     QTest::newRow("dice") << "frmDice" << QSize(267, 242);
     QTest::newRow("paper") << "frmPaper" << QSize(123, 107);
+    QTest::newRow("footnotes") << "frmFoot" << QSize(482, 422);
+    QTest::newRow("footnote edit") << "frmFootEdit" << QSize(496, 420);
+    QTest::newRow("basic text") << "frmBasic" << QSize(299, 93);
 }
 
 void WindowFrameTest::outerSizes() {

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "UserClose.h"
 
+#include "annotations/frmFoot.h"
 #include "canvas/PictureBox.h"
 #include "canvas/frmInfo.h"
 #include "canvas/frmLayout.h"
@@ -18,6 +19,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -33,14 +35,6 @@ void addMap(const QString& title) {
     form->Text1->setPlainText(title + QStringLiteral(" description"));
     form->cmdOK_Click();
     settle();
-}
-
-// A click on the canvas as the user makes it: the pointer arrives, presses, releases.
-void clickCanvas(frmLayout* w, QPoint at) {
-    QTest::mouseMove(w->Picture1, at);
-    w->Picture1_MouseMove(0, 0, float(at.x()), float(at.y()));
-    QTest::mousePress(w->Picture1, Qt::LeftButton, {}, at);
-    QTest::mouseRelease(w->Picture1, Qt::LeftButton, {}, at);
 }
 
 } // namespace
@@ -81,15 +75,35 @@ void TypicalRoadTest::scenarioSurvivesARestart() {
         hall->Show();
         settle();
         for (int x : {15, 45, 75})
-            clickCanvas(hall, QPoint(x, 15));
+            clickCanvasAt(hall, QPoint(x, 15));
         QCOMPARE(hall->Picture1->image().copy(30, 0, 30, 30), art::dungeonTile(6));
+
+        // A footnote: F1, its label and descriptions, OK, a click on the map.
+        QTest::keyClick(m, Qt::Key_F1);
+        frmFoot* foot = Forms::find<frmFoot>();
+        QVERIFY(foot && foot->isShown());
+        QTest::keyClicks(foot->Text1, QStringLiteral("1"));
+        QTest::keyClicks(foot->txtbeg, QStringLiteral("A cold hall."));
+        QTest::keyClicks(foot->txtread, QStringLiteral("Wind howls."));
+        QTest::keyClicks(foot->txtNoread, QStringLiteral("A ghost waits."));
+        QTest::mouseClick(foot->cmdOK, Qt::LeftButton);
+        settle();
+        const QImage beforeLabel = hall->Picture1->image();
+        clickCanvasAt(hall, QPoint(200, 200));
+        settle();
+        QVERIFY(hall->Picture1->image() != beforeLabel);
+        QVERIFY(!Forms::isLoaded<frmFoot>());
+        QCOMPARE(app().toolKind, QStringLiteral("TileSet"));
+        const QByteArray record(
+            "\"Hall\",\"1\",\"A cold hall.\",\"Wind howls.\",\"A ghost waits.\"\r\n");
+        QVERIFY(readAll(scenario).endsWith(record));
         hallPicture = hall->Picture1->image();
 
         frmLayout* cellar = layoutTitled("Cellar");
         cellar->Show();
         settle();
         QTest::mouseClick(tiles->button(16), Qt::LeftButton); // pillar
-        clickCanvas(cellar, QPoint(100, 100));
+        clickCanvasAt(cellar, QPoint(100, 100));
         cellarPicture = cellar->Picture1->image();
         QVERIFY(user_close::pressCtrlF4(cellar));
 
@@ -109,6 +123,7 @@ void TypicalRoadTest::scenarioSurvivesARestart() {
         QCOMPARE(fx.dialogs.messageTexts(), QStringList{QStringLiteral("File saved.")});
         const QByteArray document = readAll(fx.path("keep.doc"));
         QVERIFY(document.startsWith("{\\rtf1") && document.contains("\\fs40\\b The Keep\\par"));
+        QVERIFY(document.contains("A ghost waits."));
         auto* active = qobject_cast<frmLayout*>(Forms::activeChild());
         QVERIFY(active && m->mnubmp->isEnabled());
         fx.dialogs.fileAnswers.enqueue(fx.path("map.bmp"));
@@ -135,6 +150,7 @@ void TypicalRoadTest::scenarioSurvivesARestart() {
         m->mnuOpen->trigger();
         outline = Forms::find<frmOutline>();
         QCOMPARE(outline->TreeView1->topLevelItemCount(), 3);
+        QCOMPARE(outline->TreeView1->topLevelItem(0)->child(0)->text(0), QStringLiteral("1"));
         QCOMPARE(outline->caption(), QStringLiteral("THE KEEP "));
         for (const char* title : {"Hall", "Cellar", "Tower"}) {
             outline->TreeView1_NodeClick(

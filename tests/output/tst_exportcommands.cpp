@@ -1,4 +1,5 @@
 #include "ExportScenario.h"
+#include "../document/FileTraps.h"
 #include "TestFixtures.h"
 #include "TestImages.h"
 #include "TestRegistry.h"
@@ -6,7 +7,6 @@
 #include "canvas/PictureBox.h"
 #include "canvas/frmIcons.h"
 #include "canvas/frmLayout.h"
-#include "document/AtomicFile.h"
 #include "document/MapImage.h"
 #include "document/frmOutline.h"
 #include "shell/Forms.h"
@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <optional>
 #include <QTreeWidget>
 #include <QtEndian>
 
@@ -107,7 +108,7 @@ void DocumentExportTest::failuresAreShown_data() {
     QTest::newRow("folder missing")
         << "folder" << QStringLiteral("There is all ready a file called %1: ");
     QTest::newRow("write interrupted, old file kept")
-        << "interrupted" << QStringLiteral("There is all ready a file called %1: interrupted");
+        << "interrupted" << QStringLiteral("There is all ready a file called %1: ");
     QTest::newRow("scenario file gone") << "gone" << QStringLiteral("Cannot open the file %2: ");
     QTest::newRow("scenario file short")
         << "short" << QStringLiteral("The file %2 is damaged at line ");
@@ -125,13 +126,21 @@ void DocumentExportTest::failuresAreShown() {
     QString document = fx.path("keep.doc");
     const QByteArray old = "an older document";
     writeAll(document, old);
+    // The old document in a folder where a new file can be written but not
+    // renamed over it: the write is cut off at its last step.
+    const bool interrupted = failure == QLatin1String("interrupted");
+    if (interrupted) {
+        document = fx.path("shared/keep.doc");
+        QDir().mkpath(fx.path("shared"));
+        writeAll(document, old);
+        if (!traps::makeForeignFolder(fx.path("shared"), {document}))
+            QSKIP("Only root can give the folder to another user.");
+    }
     if (failure == QLatin1String("folder")) {
         document = fx.path("gone/keep.doc");
-    } else if (failure == QLatin1String("interrupted")) {
-        AtomicFile::failNextCommit();
     } else if (failure == QLatin1String("gone")) {
         QFile::remove(scenario);
-    } else {
+    } else if (failure == QLatin1String("short")) {
         QByteArray bytes = readAll(scenario);
         bytes.chop(bytes.size() - bytes.lastIndexOf("\"Hall\",\"2\""));
         writeAll(scenario, bytes);
@@ -139,7 +148,12 @@ void DocumentExportTest::failuresAreShown() {
 
     fx.dialogs.clear();
     fx.dialogs.fileAnswers.enqueue(document);
-    m->mnurtf->trigger();
+    {
+        std::optional<traps::PermissionsBind> bind;
+        if (interrupted)
+            bind.emplace();
+        m->mnurtf->trigger();
+    }
     const QStringList told = fx.dialogs.messageTexts();
     QCOMPARE(told.size(), 1);
     const QString expected = QString(message)
@@ -242,10 +256,19 @@ void BitmapExportTest::cancelAndFailures() {
         file = fx.path("gone/hall.bmp");
         fx.dialogs.fileAnswers.enqueue(file);
     } else if (failure == QLatin1String("interrupted")) {
-        AtomicFile::failNextCommit();
+        file = fx.path("shared/hall.bmp");
+        QDir().mkpath(fx.path("shared"));
+        writeAll(file, old);
+        if (!traps::makeForeignFolder(fx.path("shared"), {file}))
+            QSKIP("Only root can give the folder to another user.");
         fx.dialogs.fileAnswers.enqueue(file);
     }
-    m->mnubmp->trigger();
+    {
+        std::optional<traps::PermissionsBind> bind;
+        if (failure == QLatin1String("interrupted"))
+            bind.emplace();
+        m->mnubmp->trigger();
+    }
     const QStringList told = fx.dialogs.messageTexts();
     if (failure == QLatin1String("cancel")) {
         QVERIFY(told.isEmpty());
