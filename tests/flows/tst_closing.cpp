@@ -222,7 +222,6 @@ void ClosingTest::newMapRefusesUntilOK_data() {
 void ClosingTest::newMapRefusesUntilOK() {
     QFETCH(How, how);
     AppFixture fx;
-    MDIForm1* m = fx.main();
     fx.newScenarioWithMap(QStringLiteral("Cave"));
     const QByteArray scenario = readAll(fx.path(QStringLiteral("scenario.vmd")));
     frmNewMap* form = Forms::get<frmNewMap>();
