@@ -59,6 +59,7 @@ private slots:
     void footnotesUnderTheirMaps_data();
     void footnotesUnderTheirMaps();
     void exportingTwiceGivesTheSameFile();
+    void everyByteOfTheFile();
     void unreadableScenario_data();
     void unreadableScenario();
 };
@@ -138,6 +139,42 @@ void WordExportTest::exportingTwiceGivesTheSameFile() {
     QCOMPARE(readAll(fx.path("a.doc")), first);
     QCOMPARE(readAll(fx.path("b.doc")), first);
     QCOMPARE(first.count("Dust, and the smell of wine."), 1);
+}
+
+// A scenario file as another program may have left it: every byte from
+// 0x01 to 0xFF but the double quote in its texts, bare fields beside quoted
+// ones, commas, braces, a backslash, and line breaks as CR LF, lone CR and
+// lone LF. Two map titles differ only in a byte above 127; a bare map title
+// and label lose their trailing spaces; the last footnote names no map.
+QByteArray everyByteScenario() {
+    QByteArray low;
+    for (int b = 0x01; b < 0x80; ++b) {
+        if (b != '"')
+            low += char(b);
+    }
+    QByteArray high;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high += char(b);
+    const QByteArray header = "\"T\x80tre {x}\",\"Au, th\xf6r\",\"1/2/2024\","
+                              "\"Start\r\nline\rtwo\nthree \\ {}\",3,4\r\n";
+    const QByteArray maps = "\"Caf\xe9\",\"Town\",\"d\"\r\n"
+                            "\"Caf\x80\",\"Town\",\"d\"\r\n"
+                            "  H\xe4ll  ,Town,x\r\n";
+    const QByteArray footnotes =
+        "\"Caf\xe9\",\"1\",\"" + high.left(64) + "\",\"" + high.mid(64) + "\",\"" + low + "\"\r\n" +
+        "\"Caf\x80\",  L\xe9 \xff  ,\"a,b\r\n\r\nc\",\"{\\}\",\"\x93q\x94\"\r\n"
+        "H\xe4ll,\"2\",\"\",\"\",\"\"\r\n"
+        "\"caf\xe9\",\"3\",\"x\",\"y\",\"z\"\r\n";
+    return header + maps + footnotes;
+}
+
+// The document of such a file, compared whole: each byte comes out as the
+// code page's character it stands for.
+void WordExportTest::everyByteOfTheFile() {
+    StoreFixture fx;
+    writeAll(fx.path("bytes.vmd"), everyByteScenario());
+    QVERIFY(es::exportFile(fx.path("bytes.vmd"), fx.path("bytes.doc")).ok());
+    compareWithGolden(readAll(fx.path("bytes.doc")), QStringLiteral("every-byte.rtf"));
 }
 
 void WordExportTest::unreadableScenario_data() {
