@@ -1,6 +1,26 @@
 #include "output/RichTextBuffer.h"
 
+#include "document/Cp1252.h"
+
 namespace vellum {
+
+namespace {
+
+// Where the first line break in `text` (a QString or a QByteArray) from
+// `from` on starts, or the text's size; `next` is where the text after it
+// starts.
+template <typename Text> qsizetype findBreak(const Text& text, qsizetype from, qsizetype* next) {
+    qsizetype at = from;
+    while (at < text.size() && text[at] != u'\r' && text[at] != u'\n')
+        ++at;
+    if (next) {
+        const bool crlf = at + 1 < text.size() && text[at] == u'\r' && text[at + 1] == u'\n';
+        *next = at + (crlf ? 2 : 1);
+    }
+    return at;
+}
+
+} // namespace
 
 RichTextBuffer::RichTextBuffer() {
     clear();
@@ -19,23 +39,20 @@ void RichTextBuffer::insert(const QString& text) {
         m_runs.append({m_format, text});
 }
 
-qsizetype RichTextBuffer::findBreak(QStringView text, qsizetype from, qsizetype* next) {
-    qsizetype at = from;
-    while (at < text.size() && text[at] != u'\r' && text[at] != u'\n')
-        ++at;
-    if (next) {
-        const bool crlf = at + 1 < text.size() && text[at] == u'\r' && text[at + 1] == u'\n';
-        *next = at + (crlf ? 2 : 1);
-    }
-    return at;
+void RichTextBuffer::insertCp1252(const QByteArray& bytes) {
+    if (!bytes.isEmpty())
+        m_runs.append({m_format, bytes});
 }
 
 qsizetype RichTextBuffer::currentParagraph() {
     for (; m_runsCounted < m_runs.size(); ++m_runsCounted) {
-        const QString& text = m_runs[m_runsCounted].text;
-        qsizetype next = 0;
-        while (findBreak(text, next, &next) < text.size())
-            ++m_breaks;
+        std::visit(
+            [this](const auto& text) {
+                qsizetype next = 0;
+                while (findBreak(text, next, &next) < text.size())
+                    ++m_breaks;
+            },
+            m_runs[m_runsCounted].text);
     }
     return m_breaks;
 }
@@ -57,20 +74,24 @@ QList<RichTextBuffer::Paragraph> RichTextBuffer::paragraphs() const {
     };
     align();
     for (const Run& run : m_runs) {
-        qsizetype from = 0;
-        while (from < run.text.size()) {
-            qsizetype next = 0;
-            const qsizetype at = findBreak(run.text, from, &next);
-            if (at > from)
-                out.last().runs.append({run.format, run.text.mid(from, at - from)});
-            if (at == run.text.size())
-                break;
-            out.last().mark = run.format;
-            out.last().ended = true;
-            out.append({out.last().alignment, {}, {}, false});
-            align();
-            from = next;
-        }
+        std::visit(
+            [&](const auto& text) {
+                qsizetype from = 0;
+                while (from < text.size()) {
+                    qsizetype next = 0;
+                    const qsizetype at = findBreak(text, from, &next);
+                    if (at > from)
+                        out.last().runs.append({run.format, text.mid(from, at - from)});
+                    if (at == text.size())
+                        break;
+                    out.last().mark = run.format;
+                    out.last().ended = true;
+                    out.append({out.last().alignment, {}, {}, false});
+                    align();
+                    from = next;
+                }
+            },
+            run.text);
     }
     out.last().mark = m_format;
     return out;
@@ -78,8 +99,12 @@ QList<RichTextBuffer::Paragraph> RichTextBuffer::paragraphs() const {
 
 QString RichTextBuffer::Paragraph::text() const {
     QString out;
-    for (const Run& run : runs)
-        out += run.text;
+    for (const Run& run : runs) {
+        if (const auto* bytes = std::get_if<QByteArray>(&run.text))
+            out += Cp1252::decode(*bytes);
+        else
+            out += std::get<QString>(run.text);
+    }
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "document/StoreResult.h"
 #include "output/RichTextBuffer.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,11 +20,26 @@ namespace vellum {
 // maps share appear under both.
 class WordExport {
 public:
-    // What the document needs of a scenario file.
+    // What the document needs of a scenario file. The texts of maps and
+    // footnotes stay in the file's Windows-1252 bytes, which the document
+    // is written in: the bulk of the document is never decoded.
     struct Scenario {
+        struct Footnote {
+            QByteArray mapTitle;
+            QByteArray label;
+            QByteArray beginning;
+            QByteArray reading;
+            QByteArray nonRead;
+        };
+
+        Scenario() = default;
+        // Texts as the scenario file would hold them (see FieldText).
+        Scenario(const ScenarioHeader& header, const QStringList& mapTitles,
+                 const QList<FootnoteRecord>& footnotes);
+
         ScenarioHeader header;
-        QStringList mapTitles; // in file order
-        QList<FootnoteRecord> footnotes;
+        QList<QByteArray> mapTitles; // in file order
+        QList<Footnote> footnotes;
     };
 
     // Reads the file once. A missing file or one shorter than its header's

@@ -3,10 +3,12 @@
 #include "TestFixtures.h"
 #include "TestRegistry.h"
 
+#include "document/Cp1252.h"
 #include "output/RichTextBuffer.h"
 #include "output/RtfWriter.h"
 #include "output/WordExport.h"
 
+#include <QBuffer>
 #include <QTest>
 
 using namespace vellum;
@@ -216,6 +218,7 @@ private slots:
     void lineBreaks_data();
     void lineBreaks();
     void alignmentFollowsTheInsertionPoint();
+    void bytesGiveTheSameDocumentAsTheirText();
 };
 
 void RichTextBufferTest::titleBlock() {
@@ -296,11 +299,61 @@ void RichTextBufferTest::alignmentFollowsTheInsertionPoint() {
     QCOMPARE(seen, (QStringList{"left |l", "split off |c", "inherits |c", "last |l"}));
 }
 
+// Every byte from 0x00 to 0xFF; the line breaks among them (LF, then CR
+// further on) split paragraphs, and the braces and the backslash need escapes.
+QByteArray everyByte() {
+    QByteArray bytes;
+    for (int b = 0; b <= 0xFF; ++b)
+        bytes += char(b);
+    return bytes;
+}
+
+QByteArray rtfOf(const RichTextBuffer& buffer) {
+    QByteArray rtf;
+    QBuffer device(&rtf);
+    device.open(QIODevice::WriteOnly);
+    if (!RtfWriter::write(buffer, &device))
+        return {};
+    return rtf;
+}
+
+// Text inserted as Windows-1252 bytes makes the same paragraphs and the same
+// document, byte for byte, as its decoded text inserted in the same steps.
+void RichTextBufferTest::bytesGiveTheSameDocumentAsTheirText() {
+    const QList<QByteArray> pieces{everyByte(), "a, b\r\n\r\nc", "\r\n",
+                                   "{x}\\",     "\x80\xff\r",    "\n\x93q\x94"};
+    RichTextBuffer asText;
+    RichTextBuffer asBytes;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        for (RichTextBuffer* b : {&asText, &asBytes}) {
+            b->setFontSize(10 + 2 * int(i));
+            b->setBold(i % 2 == 1);
+            b->setItalic(i % 3 == 1);
+            b->setUnderline(i % 3 == 2);
+            b->setAlignment(i % 2 ? Alignment::Centre : Alignment::Left);
+        }
+        asText.insert(Cp1252::decode(pieces[i]));
+        asBytes.insertCp1252(pieces[i]);
+    }
+    QStringList textParagraphs;
+    for (const RichTextBuffer::Paragraph& p : asText.paragraphs())
+        textParagraphs << p.text();
+    QStringList byteParagraphs;
+    for (const RichTextBuffer::Paragraph& p : asBytes.paragraphs())
+        byteParagraphs << p.text();
+    QCOMPARE(byteParagraphs.size(), 8);
+    QCOMPARE(byteParagraphs, textParagraphs);
+    const QByteArray rtf = rtfOf(asText);
+    QVERIFY(rtf.contains("\\'80\\'81"));
+    QCOMPARE(rtfOf(asBytes), rtf);
+}
+
 class RtfEscapingTest : public QObject {
     Q_OBJECT
 private slots:
     void escaping_data();
     void escaping();
+    void bytesEscapeAsTheirCharacters();
 };
 
 void RtfEscapingTest::escaping_data() {
@@ -323,6 +376,19 @@ void RtfEscapingTest::escaping() {
     QFETCH(QString, text);
     QFETCH(QByteArray, rtf);
     QCOMPARE(RtfWriter::escaped(text), rtf);
+}
+
+// Each byte of the code page comes out as the character it stands for does,
+// and a byte above 127 as itself in hexadecimal.
+void RtfEscapingTest::bytesEscapeAsTheirCharacters() {
+    for (int b = 0; b <= 0xFF; ++b) {
+        const QByteArray byte(1, char(b));
+        QCOMPARE(RtfWriter::escapedCp1252(byte), RtfWriter::escaped(Cp1252::decode(byte)));
+    }
+    QCOMPARE(RtfWriter::escapedCp1252("caf\xe9 {\\}\t\x80\x9f"),
+             QByteArray("caf\\'e9 \\{\\\\\\}\\tab \\'80\\'9f"));
+    QCOMPARE(RtfWriter::escapedCp1252(everyByte()),
+             RtfWriter::escaped(Cp1252::decode(everyByte())));
 }
 
 VELLUM_TEST(WordExportTest);
