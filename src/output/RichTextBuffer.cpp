@@ -6,7 +6,7 @@ namespace vellum {
 
 namespace {
 
-// Where the first line break in `text` (a QString or a QByteArray) from
+// Where the first line break in `text` (a QString or a Cp1252Text) from
 // `from` on starts, or the text's size; `next` is where the text after it
 // starts.
 template <typename Text> qsizetype findBreak(const Text& text, qsizetype from, qsizetype* next) {
@@ -21,6 +21,19 @@ template <typename Text> qsizetype findBreak(const Text& text, qsizetype from, q
 }
 
 } // namespace
+
+RichTextBuffer::Cp1252Text::Cp1252Text(const QByteArray& storage, QByteArrayView text)
+    : m_storage(storage), m_from(text.isEmpty() ? 0 : text.data() - storage.constData()),
+      m_size(text.size()) {
+    Q_ASSERT(m_from >= 0 && m_from + m_size <= storage.size());
+}
+
+RichTextBuffer::Cp1252Text RichTextBuffer::Cp1252Text::mid(qsizetype from, qsizetype size) const {
+    Cp1252Text part = *this;
+    part.m_from += from;
+    part.m_size = size;
+    return part;
+}
 
 RichTextBuffer::RichTextBuffer() {
     clear();
@@ -39,9 +52,9 @@ void RichTextBuffer::insert(const QString& text) {
         m_runs.append({m_format, text});
 }
 
-void RichTextBuffer::insertCp1252(const QByteArray& bytes) {
-    if (!bytes.isEmpty())
-        m_runs.append({m_format, bytes});
+void RichTextBuffer::insertCp1252(const QByteArray& storage, QByteArrayView text) {
+    if (!text.isEmpty())
+        m_runs.append({m_format, Cp1252Text(storage, text)});
 }
 
 qsizetype RichTextBuffer::currentParagraph() {
@@ -100,8 +113,8 @@ QList<RichTextBuffer::Paragraph> RichTextBuffer::paragraphs() const {
 QString RichTextBuffer::Paragraph::text() const {
     QString out;
     for (const Run& run : runs) {
-        if (const auto* bytes = std::get_if<QByteArray>(&run.text))
-            out += Cp1252::decode(*bytes);
+        if (const auto* bytes = std::get_if<Cp1252Text>(&run.text))
+            out += Cp1252::decode(bytes->bytes());
         else
             out += std::get<QString>(run.text);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <variant>
@@ -36,8 +37,26 @@ public:
         bool operator==(const CharFormat&) const = default;
     };
 
+    // Text in the Windows-1252 code page: a stretch of a byte array that it
+    // shares, so that the texts of one record can live in one allocation.
+    class Cp1252Text {
+    public:
+        // `text` lies inside `storage`.
+        Cp1252Text(const QByteArray& storage, QByteArrayView text);
+
+        QByteArrayView bytes() const { return QByteArrayView(m_storage).sliced(m_from, m_size); }
+        qsizetype size() const { return m_size; }
+        char operator[](qsizetype i) const { return m_storage[m_from + i]; }
+        Cp1252Text mid(qsizetype from, qsizetype size) const;
+
+    private:
+        QByteArray m_storage;
+        qsizetype m_from = 0;
+        qsizetype m_size = 0;
+    };
+
     // A text as inserted: UTF-16, or bytes in the Windows-1252 code page.
-    using Text = std::variant<QString, QByteArray>;
+    using Text = std::variant<QString, Cp1252Text>;
 
     // One inserted text in one format; it may hold line breaks. The run
     // shares the text rather than copying it.
@@ -79,8 +98,10 @@ public:
 
     void insert(const QString& text);
     // The same for a text in the Windows-1252 code page, as a scenario file
-    // holds it: each byte stands for the character it has there.
-    void insertCp1252(const QByteArray& bytes);
+    // holds it: each byte stands for the character it has there. `text`
+    // lies inside `storage`, which the buffer shares.
+    void insertCp1252(const QByteArray& storage, QByteArrayView text);
+    void insertCp1252(const QByteArray& text) { insertCp1252(text, text); }
 
     const QList<Run>& runs() const { return m_runs; }
     // Starts with paragraph 0; one entry per paragraph whose alignment differs.
@@ -102,5 +123,6 @@ private:
 
 } // namespace vellum
 
+Q_DECLARE_TYPEINFO(vellum::RichTextBuffer::Cp1252Text, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(vellum::RichTextBuffer::Run, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(vellum::RichTextBuffer::AlignmentChange, Q_PRIMITIVE_TYPE);

@@ -139,8 +139,8 @@ QStringView viewOf(const QString& text) {
     return text;
 }
 
-QByteArrayView viewOf(const QByteArray& bytes) {
-    return bytes;
+QByteArrayView viewOf(const RichTextBuffer::Cp1252Text& text) {
+    return text.bytes();
 }
 
 std::string_view alignmentWord(Alignment alignment) {

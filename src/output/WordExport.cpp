@@ -70,7 +70,7 @@ void footnote(const WordExport::Scenario::Footnote& f, RichTextBuffer& b) {
     b.setBold(true);
     b.setUnderline(true);
     b.setFontSize(18);
-    b.insertCp1252(f.label);
+    b.insertCp1252(f.bytes(), f.label());
     breaks(b, 1);
 
     b.setFontSize(10);
@@ -78,23 +78,32 @@ void footnote(const WordExport::Scenario::Footnote& f, RichTextBuffer& b) {
 
     b.setUnderline(false);
     b.setBold(false);
-    b.insertCp1252(f.beginning);
+    b.insertCp1252(f.bytes(), f.beginning());
     breaks(b, 1);
 
     b.setFontSize(14);
     b.setBold(true);
     b.setItalic(true);
-    b.insertCp1252(f.reading);
+    b.insertCp1252(f.bytes(), f.reading());
     breaks(b, 1);
 
     b.setBold(false);
     b.setItalic(false);
     b.setFontSize(10);
-    b.insertCp1252(f.nonRead);
+    b.insertCp1252(f.bytes(), f.nonRead());
     breaks(b, 1);
 }
 
 } // namespace
+
+WordExport::Scenario::Footnote::Footnote(const QList<QByteArray>& fields) {
+    Q_ASSERT(fields.size() == kFields);
+    for (int i = 0; i < kFields; ++i)
+        m_starts[i + 1] = m_starts[i] + fields[i].size();
+    m_bytes.reserve(m_starts[kFields]);
+    for (const QByteArray& field : fields)
+        m_bytes.append(field);
+}
 
 WordExport::Scenario::Scenario(const ScenarioHeader& header, const QStringList& mapTitles,
                                const QList<FootnoteRecord>& footnotes)
@@ -102,9 +111,9 @@ WordExport::Scenario::Scenario(const ScenarioHeader& header, const QStringList& 
     for (const QString& title : mapTitles)
         this->mapTitles.append(FieldText::bytes(title));
     for (const FootnoteRecord& f : footnotes) {
-        this->footnotes.append({FieldText::bytes(f.mapTitle), FieldText::bytes(f.label),
-                                FieldText::bytes(f.beginning), FieldText::bytes(f.reading),
-                                FieldText::bytes(f.nonRead)});
+        this->footnotes.append(Footnote({FieldText::bytes(f.mapTitle), FieldText::bytes(f.label),
+                                         FieldText::bytes(f.beginning), FieldText::bytes(f.reading),
+                                         FieldText::bytes(f.nonRead)}));
     }
 }
 
@@ -132,9 +141,9 @@ StoreResult WordExport::read(const QString& scenarioPath, Scenario& out) {
         s.lastMapRecord = RecordReader::toMap(fields);
     out.footnotes.reserve(out.header.footnoteCount);
     for (int i = 0; i < out.header.footnoteCount; ++i) {
-        if (!reader.readFields(5, fields))
+        if (!reader.readFields(Scenario::Footnote::kFields, fields))
             return damaged();
-        out.footnotes.append({fields[0], fields[1], fields[2], fields[3], fields[4]});
+        out.footnotes.append(Scenario::Footnote(fields));
     }
     if (out.header.footnoteCount > 0)
         s.lastFootnoteRecord = RecordReader::toFootnote(fields);
@@ -154,7 +163,7 @@ void WordExport::compose(const Scenario& scenario, RichTextBuffer& buffer) {
         first.insert(title, -1);
     QList<qsizetype> next(scenario.footnotes.size(), -1);
     for (qsizetype i = scenario.footnotes.size() - 1; i >= 0; --i) {
-        const auto title = first.find(scenario.footnotes[i].mapTitle);
+        const auto title = first.find(scenario.footnotes[i].mapTitle());
         if (title != first.end()) {
             next[i] = *title;
             *title = i;

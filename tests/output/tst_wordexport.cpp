@@ -319,11 +319,14 @@ QByteArray rtfOf(const RichTextBuffer& buffer) {
 
 // Text inserted as Windows-1252 bytes makes the same paragraphs and the same
 // document, byte for byte, as its decoded text inserted in the same steps.
+// The byte texts are stretches of one array that they share.
 void RichTextBufferTest::bytesGiveTheSameDocumentAsTheirText() {
     const QList<QByteArray> pieces{everyByte(), "a, b\r\n\r\nc", "\r\n",
                                    "{x}\\",     "\x80\xff\r",    "\n\x93q\x94"};
+    const QByteArray storage = "<" + pieces.join('|') + ">";
     RichTextBuffer asText;
     RichTextBuffer asBytes;
+    qsizetype from = 1;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         for (RichTextBuffer* b : {&asText, &asBytes}) {
             b->setFontSize(10 + 2 * int(i));
@@ -333,7 +336,8 @@ void RichTextBufferTest::bytesGiveTheSameDocumentAsTheirText() {
             b->setAlignment(i % 2 ? Alignment::Centre : Alignment::Left);
         }
         asText.insert(Cp1252::decode(pieces[i]));
-        asBytes.insertCp1252(pieces[i]);
+        asBytes.insertCp1252(storage, QByteArrayView(storage).sliced(from, pieces[i].size()));
+        from += pieces[i].size() + 1;
     }
     QStringList textParagraphs;
     for (const RichTextBuffer::Paragraph& p : asText.paragraphs())
