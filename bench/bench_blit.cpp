@@ -1,8 +1,11 @@
-// Tile stamping on a 720 x 720 canvas: TransparentBlit beside QPainter's
-// drawImage of the same tile keyed beforehand (magenta made alpha 0,
-// premultiplied), which is what a stamp would cost through QPainter.
+// Tile stamping on a 720 x 720 canvas: the program's stamp (a painter opened
+// on the canvas, then drawImage of the tile keyed beforehand) beside the bare
+// drawImage of the same keyed tile through a painter that stays open, and
+// beside a painter opened for one drawImage. Keying itself happens once per
+// change of the current tile; its cost is shown apart.
 
 #include "canvas/BlankGrid.h"
+#include "canvas/KeyedTile.h"
 #include "canvas/Transparent.h"
 
 #include <QImage>
@@ -27,64 +30,73 @@ QImage tile(int w, int h) {
     return image;
 }
 
-QImage keyed(const QImage& tile) {
-    QImage argb = tile.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(argb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if ((row[x] & 0xffffff) == (Magenta & 0xffffff))
-                row[x] = 0;
-    }
-    return argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
 void setRate(benchmark::State& state, qint64 pixels) {
     state.counters["pixels/s"] = benchmark::Counter(double(pixels) * double(state.iterations()),
                                                     benchmark::Counter::kIsRate);
 }
 
-void BM_Blit(benchmark::State& state) {
+void BM_KeyTile(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));
     const QImage t = tile(w, h);
-    QImage canvas = vellum::blankGridPicture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            vellum::TransparentBlit(canvas, t, 90, 120, qint16(w), qint16(h), Magenta));
+        benchmark::DoNotOptimize(vellum::KeyedTile(t).image().constBits());
     setRate(state, qint64(w) * h);
 }
 
+void BM_Stamp(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const vellum::KeyedTile t(tile(w, h));
+    QImage canvas = vellum::blankGridPicture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vellum::TransparentBlit(canvas, t, 90, 120));
+    setRate(state, qint64(w) * h);
+}
+
+// Yardstick: drawImage alone, the painter opened once for all iterations.
 void BM_DrawImage(benchmark::State& state) {
     const int w = int(state.range(0)), h = int(state.range(1));
-    const QImage t = keyed(tile(w, h));
+    const vellum::KeyedTile t(tile(w, h));
     QImage canvas = vellum::blankGridPicture();
     QPainter p(&canvas);
     for (auto _ : state) {
-        p.drawImage(90, 120, t);
+        p.drawImage(90, 120, t.image());
         benchmark::ClobberMemory();
     }
     setRate(state, qint64(w) * h);
 }
 
+// Yardstick: a painter opened for each drawImage, as any one-off draw needs.
+void BM_PainterDrawImage(benchmark::State& state) {
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const vellum::KeyedTile t(tile(w, h));
+    QImage canvas = vellum::blankGridPicture();
+    for (auto _ : state) {
+        QPainter p(&canvas);
+        p.drawImage(90, 120, t.image());
+    }
+    benchmark::ClobberMemory();
+    setRate(state, qint64(w) * h);
+}
+
 // Every cell of the canvas stamped once: 24 x 24 tiles.
 void BM_RestampCanvas(benchmark::State& state) {
-    const QImage t = tile(30, 30);
+    const vellum::KeyedTile t(tile(30, 30));
     QImage canvas = vellum::blankGridPicture();
     for (auto _ : state)
         for (int y = 0; y < 720; y += 30)
             for (int x = 0; x < 720; x += 30)
-                benchmark::DoNotOptimize(
-                    vellum::TransparentBlit(canvas, t, qint16(x), qint16(y), 30, 30, Magenta));
+                benchmark::DoNotOptimize(vellum::TransparentBlit(canvas, t, qint16(x), qint16(y)));
     setRate(state, 720 * 720);
 }
 
 void BM_RestampCanvasDrawImage(benchmark::State& state) {
-    const QImage t = keyed(tile(30, 30));
+    const vellum::KeyedTile t(tile(30, 30));
     QImage canvas = vellum::blankGridPicture();
     QPainter p(&canvas);
     for (auto _ : state) {
         for (int y = 0; y < 720; y += 30)
             for (int x = 0; x < 720; x += 30)
-                p.drawImage(x, y, t);
+                p.drawImage(x, y, t.image());
         benchmark::ClobberMemory();
     }
     setRate(state, 720 * 720);
@@ -92,9 +104,15 @@ void BM_RestampCanvasDrawImage(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Blit)->Args({30, 30})->Args({300, 200})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawImage)->Args({30, 30})->Args({300, 200})->Unit(benchmark::kMicrosecond);
+// Each stamp size with its yardsticks next to it.
+BENCHMARK(BM_Stamp)->Args({30, 30})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawImage)->Args({30, 30})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PainterDrawImage)->Args({30, 30})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Stamp)->Args({300, 200})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawImage)->Args({300, 200})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PainterDrawImage)->Args({300, 200})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestampCanvas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RestampCanvasDrawImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyTile)->Args({30, 30})->Args({300, 200})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,9 @@
 
 #include <QFontMetricsF>
 
+#include <cstring>
+#include <utility>
+
 namespace vellum {
 
 namespace {
@@ -13,6 +16,16 @@ QImage toCanvasFormat(const QImage& image) {
     if (image.format() == QImage::Format_RGB32)
         return image;
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Copies `from` into the memory of `to` when no other image shares that
+// memory and it has the same size and layout; false (nothing done) else.
+bool copyInPlace(const QImage& from, QImage& to) {
+    if (!to.isDetached() || to.size() != from.size() || to.format() != from.format() ||
+        to.bytesPerLine() != from.bytesPerLine())
+        return false;
+    std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
+    return true;
 }
 } // namespace
 
@@ -59,7 +72,13 @@ void Canvas::setBackColor(const QColor& c) {
 }
 
 void Canvas::cls() {
-    if (hasPicture()) {
+    // Drawing follows a clear (a text preview at every pointer move), so the
+    // picture goes into the shown image's own memory when it has some,
+    // instead of being shared now and copied into fresh memory by the next
+    // drawing.
+    if (hasPicture() && copyInPlace(m_picture, m_image)) {
+        emit damaged(m_image.rect());
+    } else if (hasPicture()) {
         setImages(m_picture);
     } else if (!m_image.isNull()) {
         m_image.fill(m_backColor);
@@ -71,6 +90,19 @@ void Canvas::cls() {
 
 void Canvas::commit() {
     m_picture = m_image;
+}
+
+QImage Canvas::releasePicture() {
+    QImage picture = std::exchange(m_picture, QImage());
+    m_image = QImage();
+    return picture;
+}
+
+QImage Canvas::unshareShownImage(QImage spare) {
+    QImage shown = m_image;
+    if (copyInPlace(m_image, spare))
+        m_image = std::move(spare); // the same pixels: nothing to repaint
+    return shown;
 }
 
 void Canvas::markDamaged(const QRect& rect) {
@@ -127,8 +159,8 @@ void Canvas::floodFill(QPoint seed) {
     markDamaged(vellum::floodFill(m_image, seed, m_fillColor.rgb()));
 }
 
-void Canvas::transparentBlit(const QImage& source, int x, int y, int w, int h, QRgb key) {
-    markDamaged(TransparentBlit(m_image, source, qint16(x), qint16(y), qint16(w), qint16(h), key));
+void Canvas::transparentBlit(const KeyedTile& tile, int x, int y) {
+    markDamaged(TransparentBlit(m_image, tile, qint16(x), qint16(y)));
 }
 
 QColor Canvas::pointColor(int x, int y) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/KeyedTile.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -65,6 +67,15 @@ public:
     void cls();
     // The committed picture becomes a copy of the shown image.
     void commit();
+    // Gives up both layers without allocating anything (the canvas is left
+    // empty, without a picture) and returns the committed picture.
+    QImage releasePicture();
+    // Makes the shown image this canvas's own, unshared, with the same
+    // pixels, copied into `spare` when no other image shares that memory and
+    // it has the same size and format; returns the image shown before. So a
+    // drawing that follows writes in place instead of copying the whole
+    // image into fresh memory.
+    QImage unshareShownImage(QImage spare);
     // Direct access for raster work; call markDamaged() afterwards.
     QImage& imageForWriting() { return m_image; }
     void markDamaged(const QRect& rect);
@@ -110,9 +121,9 @@ public:
     // Paints the 4-connected region of pixels of exactly the colour at
     // `seed` with the fill colour.
     void floodFill(QPoint seed);
-    // Copies w x h from the source's origin to (x, y), keeping the canvas
-    // wherever the source pixel is exactly `key`.
-    void transparentBlit(const QImage& source, int x, int y, int w, int h, QRgb key);
+    // Stamps a keyed tile with its top-left corner at (x, y), keeping the
+    // canvas under the tile's transparent pixels.
+    void transparentBlit(const KeyedTile& tile, int x, int y);
     // Colour of one pixel of the shown image (invalid outside).
     QColor pointColor(int x, int y) const;
 

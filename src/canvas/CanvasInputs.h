@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/KeyedTile.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -17,8 +19,8 @@ struct CanvasInputs {
     int shapeIndex = -1;    // position chosen in the shape list
     QString widthText = QStringLiteral("1");
     QColor fillSwatch = Qt::black;
-    QImage currentTile; // the Information box's tile box, whole
-    QString placedText; // label of the basic-text or footnote window
+    KeyedTile currentTile; // the Information box's tile box, keyed for stamping
+    QString placedText;    // label of the basic-text or footnote window
     // Pops the Show menu up at the pointer and returns when it has closed.
     std::function<void()> popupShowMenu;
 };

@@ -3,7 +3,6 @@
 #include "canvas/LineWidth.h"
 #include "shell/AppState.h"
 
-#include <QPointer>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -11,12 +10,6 @@
 namespace vellum {
 
 namespace {
-
-// The canvas of the polygon under way.
-QPointer<Canvas>& polygonCanvas() {
-    static QPointer<Canvas> canvas;
-    return canvas;
-}
 
 QPointF lastVertex() {
     const AppState& s = app();
@@ -179,7 +172,7 @@ void PolygonTool::press(ToolEvent& e) {
         s.rubberY = e.y;
         canvas.line({s.rubberX, s.rubberY}, {s.rubberX, s.rubberY});
     }
-    polygonCanvas() = &canvas;
+    s.polygonCanvas = &canvas;
     const int n = s.polygonPointCount + 1;
     if (s.polygonX.size() <= n) {
         s.polygonX.resize(n + 1);
@@ -203,7 +196,7 @@ void PolygonTool::move(ToolEvent& e) {
 
 void armPolygon() {
     AppState& s = app();
-    if (Canvas* canvas = polygonCanvas();
+    if (auto* canvas = qobject_cast<Canvas*>(s.polygonCanvas.data());
         s.polygonInProgress && s.polygonPointCount > 0 && canvas) {
         canvas->line(lastVertex(), {s.rubberX, s.rubberY});
         canvas->setDrawMode(DrawMode::Copy);

@@ -89,8 +89,12 @@ CanvasOutcome LayoutCanvas::release(int button, int, float x, float y, const Can
     return out;
 }
 
+// The shown image as it is becomes the snapshot, and the drawing goes on in
+// a copy of it written into the previous snapshot's memory: one copy per
+// operation and no allocation. (The first time, or after an undo has shared
+// the snapshot, the drawing itself makes the copy.)
 void LayoutCanvas::takeSnapshot() {
-    m_snapshot.setPicture(m_canvas.image());
+    m_snapshot.setPicture(m_canvas.unshareShownImage(m_snapshot.releasePicture()));
 }
 
 void LayoutCanvas::undo() {

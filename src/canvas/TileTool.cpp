@@ -4,11 +4,8 @@
 
 namespace vellum {
 
-void TileTool::stamp(LayoutCanvas& target, const QImage& tile) {
-    if (tile.isNull())
-        return;
-    target.canvas().transparentBlit(tile, target.l, target.s, tile.width(), tile.height(),
-                                    TransparentKey);
+void TileTool::stamp(LayoutCanvas& target, const KeyedTile& tile) {
+    target.canvas().transparentBlit(tile, target.l, target.s);
 }
 
 void TileTool::press(ToolEvent& e) {

@@ -4,8 +4,6 @@
 
 namespace vellum {
 
-inline constexpr QRgb TransparentKey = 0xffff00ff; // pure magenta
-
 // "TileSet": a press stamps the current tile where the last move put the
 // stamp position and starts a drag that stamps at every move.
 class TileTool : public CanvasTool {
@@ -15,7 +13,7 @@ public:
     void release(ToolEvent& e) override;
 
     // Stamps the whole current tile at (l, s), magenta transparent.
-    static void stamp(LayoutCanvas& target, const QImage& tile);
+    static void stamp(LayoutCanvas& target, const KeyedTile& tile);
 };
 
 } // namespace vellum

@@ -115,6 +115,13 @@ QImage frmInfo::currentTile() const {
     return Picture2->image();
 }
 
+// Whatever changed the tile box (a palette, a door or stairs picture, a
+// mirror, a closed box come back empty) gave its image a new cache key.
+const KeyedTile& frmInfo::keyedTile() {
+    m_keyedTile.follow(Picture2->image());
+    return m_keyedTile;
+}
+
 void frmInfo::HScroll1_Change() {
     Text3->setText(QString::number(HScroll1->value()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/KeyedTile.h"
 #include "shell/Form.h"
 
 class QGroupBox;
@@ -41,6 +42,8 @@ public:
     // Makes a picture the current tile (the working copy follows).
     void setCurrentTile(const QImage& picture);
     QImage currentTile() const;
+    // The current tile ready to stamp, keyed again only when it has changed.
+    const vellum::KeyedTile& keyedTile();
 
     void Command2_Click();
     void Command3_Click();
@@ -52,4 +55,6 @@ protected:
 
 private:
     void mirror(bool leftToRight);
+
+    vellum::KeyedTile m_keyedTile;
 };

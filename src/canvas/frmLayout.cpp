@@ -166,7 +166,7 @@ CanvasInputs frmLayout::readInputs() const {
     in.widthText = main->WidthText->text();
     in.fillSwatch = main->FillColorSwatch->backColor();
     if (frmInfo* info = Forms::find<frmInfo>())
-        in.currentTile = info->currentTile();
+        in.currentTile = info->keyedTile();
     // The text tools read their text from their window at every event.
     const QString& kind = app().toolKind;
     if (kind == QLatin1String("Basic")) {

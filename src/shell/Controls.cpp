@@ -1,5 +1,7 @@
 #include "shell/Controls.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,7 +56,10 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption,
                     const QRect& geometry) {
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(geometry);
+    // The caption is never cut: the box is as wide as its text needs, when
+    // the place given is narrower.
+    c->setGeometry(geometry.x(), geometry.y(), std::max(geometry.width(), c->sizeHint().width()),
+                   geometry.height());
     return c;
 }
 

@@ -3,11 +3,13 @@
 #include "shell/Forms.h"
 #include "shell/Twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 
 namespace vellum {
@@ -49,6 +51,12 @@ void Form::attachToMdiArea() {
     }
     m_subWindow = area->addSubWindow(this, frameFlags(m_border, true));
     m_subWindow->setOption(QMdiSubWindow::RubberBandResize, false);
+    // The frame's own Ctrl+F4 closes the active child; the window menu keeps
+    // its Close entry without a second, competing shortcut.
+    if (QMenu* menu = m_subWindow->systemMenu())
+        for (QAction* action : menu->actions())
+            if (action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+F4"))))
+                action->setShortcuts({});
     // Windows that do not place themselves cascade from the top-left corner
     // of the frame.
     m_subWindow->move(Forms::nextCascadePlace());

@@ -39,9 +39,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -138,6 +140,13 @@ MDIForm1::MDIForm1() : Form(Kind::TopLevel) {
     mdiArea->setBackground(palette().brush(QPalette::Dark));
     middle->addWidget(mdiArea, 1);
     Forms::setMdiArea(mdiArea);
+    // Ctrl+F4 closes the active child window wherever the keyboard focus is
+    // in the frame: a click on a canvas leaves it on no control at all.
+    auto* closeChild = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F4")), this);
+    connect(closeChild, &QShortcut::activated, this, [this] {
+        if (QMdiSubWindow* active = mdiArea->currentSubWindow())
+            active->close();
+    });
     popUpShowMenuOver(mdiArea->viewport(), true);
 
     StatusBar1 = new StatusPanels(this);

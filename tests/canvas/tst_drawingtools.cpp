@@ -1,6 +1,7 @@
 #include "TestFixtures.h"
 #include "TestImages.h"
 #include "TestRegistry.h"
+#include "UserClose.h"
 
 #include "canvas/BlankGrid.h"
 #include "canvas/LayoutCanvas.h"
@@ -315,8 +316,18 @@ private slots:
     void widthText();
     void colourSwatches();
     void polygonRestartedFromAnotherWindow();
+    void polygonWindowClosedBeforeRestart();
     void popupComesBeforeTheFinalShape();
 };
+
+namespace {
+// A vertex placed with a click, then the pointer moved on (a rubber band).
+void vertexThenPointer(PictureBox* canvas, QPoint vertex, QPoint pointer) {
+    QTest::mouseMove(canvas, vertex);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, vertex);
+    QTest::mouseMove(canvas, pointer);
+}
+} // namespace
 
 void ToolBarTest::polygonRestartedFromAnotherWindow() {
     AppFixture fx;
@@ -332,10 +343,7 @@ void ToolBarTest::polygonRestartedFromAnotherWindow() {
     a->Show();
     settle();
     QTest::mouseClick(m->Command8, Qt::LeftButton);
-    a->Picture1_MouseMove(0, 0, 20, 20);
-    a->Picture1_MouseDown(1, 0, 20, 20);
-    a->Picture1_MouseUp(1, 0, 20, 20);
-    a->Picture1_MouseMove(0, 0, 200, 150); // rubber band on A
+    vertexThenPointer(a->Picture1, {20, 20}, {200, 150}); // rubber band on A
     QVERIFY(a->Picture1->image() != white);
     b->Show();
     settle();
@@ -343,6 +351,35 @@ void ToolBarTest::polygonRestartedFromAnotherWindow() {
     QCOMPARE(b->Picture1->image(), white);
     QCOMPARE(a->Picture1->image().pixel(110, 85), qRgb(255, 255, 255)); // rubber band gone
     QCOMPARE(a->Picture1->canvas().drawMode(), DrawMode::Copy);
+}
+
+// The window of a polygon under way is closed; the Polygon button then
+// starts afresh and leaves the other window's canvas alone.
+void ToolBarTest::polygonWindowClosedBeforeRestart() {
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    auto* a = Forms::loadNew<frmLayout>();
+    a->Show();
+    auto* b = Forms::loadNew<frmLayout>();
+    b->Show();
+    settle();
+    const QImage white = solidImage({300, 300}, Qt::white);
+    b->Picture1->setPicture(white);
+    a->Show();
+    settle();
+    QTest::mouseClick(m->Command8, Qt::LeftButton);
+    vertexThenPointer(a->Picture1, {20, 20}, {200, 150});
+    QVERIFY(user_close::clickCloseButton(a));
+    settle();
+    b->Show();
+    settle();
+    QTest::mouseClick(m->Command8, Qt::LeftButton);
+    QCOMPARE(b->Picture1->image(), white);
+    QVERIFY(app().polygonStart);
+    QVERIFY(!app().polygonInProgress);
+    vertexThenPointer(b->Picture1, {30, 30}, {30, 90});
+    QCOMPARE(app().polygonPointCount, qint16(1));
+    QVERIFY(b->Picture1->image() != white);
 }
 
 void ToolBarTest::popupComesBeforeTheFinalShape() {

@@ -11,14 +11,22 @@
 #include "shell/MDIForm1.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
 using namespace vellum;
 
 namespace {
+QImage blackedOut(QImage image, const QRect& area) {
+    QPainter(&image).fillRect(area, Qt::black);
+    return image;
+}
+
 frmLayout* openLayout(const QString& title) {
     auto* w = Forms::loadNew<frmLayout>();
     w->setCaption(title);
@@ -94,6 +102,7 @@ private slots:
     void tileDragStampsAndUndoesAtOnce();
     void positionsOutsideTheCanvasAreReported();
     void scrollBarsMoveTheCanvas();
+    void stampsFollowTheTileBox();
 };
 
 void DispatchTest::releaseWithoutToolStillCommits() {
@@ -198,6 +207,52 @@ void DispatchTest::scrollBarsMoveTheCanvas() {
     QCOMPARE(w->Picture1->pos(), QPoint(-40, -90));
 }
 
+// The tile is keyed for stamping once per change of the tile box: after a
+// mirror or a new choice the next stamp shows the new tile, never the one
+// keyed before.
+void DispatchTest::stampsFollowTheTileBox() {
+    AppFixture fx;
+    fx.main();
+    frmLayout* w = openLayout("A");
+    const QImage paper = solidImage({300, 300}, Qt::white);
+    w->Picture1->setPicture(paper);
+    QImage tile = patternedImage({30, 30});
+    tile.setPixel(0, 0, 0xffff00ff);
+    frmInfo* info = Forms::get<frmInfo>();
+    info->setCurrentTile(tile);
+    app().toolKind = QStringLiteral("TileSet");
+    auto stampAt = [&](QPoint at) {
+        QTest::mouseMove(w->Picture1, at);
+        QTest::mousePress(w->Picture1, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w->Picture1, Qt::LeftButton, {}, at);
+    };
+    auto cell = [&](int column) { return w->Picture1->image().copy(column * 30, 0, 30, 30); };
+    auto keyedOnPaper = [&](QImage picture) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) == 0xffff00ff)
+                    picture.setPixel(x, y, 0xffffffff);
+        return picture;
+    };
+
+    stampAt({15, 15});
+    QTest::mouseClick(info->Command2, Qt::LeftButton); // mirror left to right
+    stampAt({45, 15});
+    const QImage other = solidImage({30, 30}, Qt::darkBlue);
+    info->setCurrentTile(other); // a palette's choice
+    stampAt({75, 15});
+    QTest::mouseClick(info->Command3, Qt::LeftButton); // mirror top to bottom
+    info->setCurrentTile(tile);
+    QTest::mouseClick(info->Command3, Qt::LeftButton);
+    stampAt({105, 15});
+
+    QCOMPARE(cell(0), keyedOnPaper(tile));
+    QCOMPARE(cell(1), keyedOnPaper(tile.mirrored(true, false)));
+    QCOMPARE(cell(2), other);
+    QCOMPARE(cell(3), keyedOnPaper(tile.mirrored(false, true)));
+    QCOMPARE(w->Picture1->image().copy(120, 0, 180, 300), paper.copy(120, 0, 180, 300));
+}
+
 class UndoTest : public QObject {
     Q_OBJECT
 private slots:
@@ -205,6 +260,8 @@ private slots:
     void losingActivationDisablesUndo();
     void emptySnapshotDoesNothing();
     void redoIsNeverEnabled();
+    void undoRestoresEachOperationExactly();
+    void textPreviewLeavesOnlyTheLastOne();
 };
 
 void UndoTest::eachWindowHasItsOwnSnapshot() {
@@ -266,6 +323,103 @@ void UndoTest::redoIsNeverEnabled() {
     QVERIFY(!m->mnuRedo->isEnabled());
     QTest::keyClick(m, Qt::Key_R, Qt::ControlModifier);
     QVERIFY(!m->mnuRedo->isEnabled());
+}
+
+// A run of operations as the user makes them, with Ctrl+Z between some: the
+// snapshot's memory is reused from one operation to the next, yet each undo
+// gives back exactly the canvas before the last operation, and the drawing
+// under way never reaches the committed picture or the snapshot.
+void UndoTest::undoRestoresEachOperationExactly() {
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    frmLayout* w = openLayout("A");
+    w->Picture1->setPicture(patternedImage({200, 200}));
+    w->Picture1->canvas().setForeColor(Qt::red);
+    m->DrawCombo->setCurrentIndex(0);
+    m->FillCombo->setCurrentIndex(1);
+    m->ObjectCombo->setCurrentIndex(0); // a line
+    Forms::get<frmInfo>()->setCurrentTile(solidImage({30, 30}, Qt::darkGreen));
+    const QImage& shown = w->Picture1->image();
+    // Images kept by the test are deep copies: a shared one would keep the
+    // canvas from reusing its memory.
+    auto drag = [&](const QString& toolKind, QPoint from, QPoint to) {
+        app().toolKind = toolKind;
+        QTest::mouseMove(w->Picture1, from);
+        const QImage before = shown.copy();
+        QTest::mousePress(w->Picture1, Qt::LeftButton, {}, from);
+        for (const QPoint& at : {(from + to) / 2, to}) {
+            QMouseEvent move(QEvent::MouseMove, at, w->Picture1->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w->Picture1, &move);
+        }
+        QVERIFY2(shown != before, qPrintable(toolKind));
+        QCOMPARE(w->Picture1->picture(), before);
+        QCOMPARE(w->SavePic1->picture(), before);
+        QTest::mouseRelease(w->Picture1, Qt::LeftButton, {}, to);
+        QCOMPARE(w->Picture1->picture(), shown);
+        // Everything beyond the drag's reach is as it was.
+        const QRect reach = QRect(from, to).normalized().adjusted(-31, -31, 31, 31);
+        QCOMPARE(blackedOut(shown, reach), blackedOut(before, reach));
+    };
+    auto undo = [&] { QTest::keyClick(m, Qt::Key_Z, Qt::ControlModifier); };
+
+    drag(QStringLiteral("TileSet"), {15, 15}, {75, 15});
+    drag(QStringLiteral("Draw"), {10, 100}, {190, 150});
+    drag(QStringLiteral("Pencil"), {20, 180}, {180, 40});
+    QImage previous = shown.copy();
+    drag(QStringLiteral("TileSet"), {105, 105}, {165, 165});
+    QVERIFY(!QTest::currentTestFailed());
+    undo();
+    QCOMPARE(shown, previous);
+    QCOMPARE(w->Picture1->picture(), previous);
+    undo(); // the same snapshot again
+    QCOMPARE(shown, previous);
+
+    drag(QStringLiteral("Draw"), {190, 10}, {10, 190});
+    drag(QStringLiteral("TileSet"), {45, 135}, {45, 195});
+    previous = shown.copy();
+    drag(QStringLiteral("Pencil"), {5, 5}, {195, 195});
+    QVERIFY(!QTest::currentTestFailed());
+    undo();
+    QCOMPARE(shown, previous);
+    drag(QStringLiteral("Draw"), {2, 2},
+         {197, 2}); // (0, 0) would press at QTest's default, the centre
+    undo();
+    QCOMPARE(shown, previous);
+}
+
+// A label follows the pointer: each preview clears the one before (the
+// picture copied back into the shown image's own memory once the canvas has
+// some), and Undo takes each placed label away.
+void UndoTest::textPreviewLeavesOnlyTheLastOne() {
+    resetAppState();
+    Canvas canvas, snapshot;
+    LayoutCanvas target(canvas, snapshot);
+    canvas.setPicture(patternedImage({200, 120}));
+    canvas.setForeColor(Qt::red);
+    CanvasInputs in;
+    in.placedText = QStringLiteral("12");
+    QList<QImage> before; // the canvas before each placement
+    auto place = [&](QPoint at) {
+        before << canvas.image().copy();
+        app().toolKind = QStringLiteral("Footnotes");
+        for (const QPoint& p : {QPoint(5, 5), QPoint(150, 80), QPoint(60, 30), at}) {
+            target.move(0, 0, float(p.x()), float(p.y()), in);
+            const QRect label(p, QSize(40, 30));
+            QVERIFY(blackedOut(canvas.image(), label) != canvas.image());
+            QCOMPARE(blackedOut(canvas.image(), label), blackedOut(before.last(), label));
+        }
+        target.release(1, 0, float(at.x()), float(at.y()), in);
+        canvas.commit();
+        QCOMPARE(canvas.picture(), canvas.image());
+    };
+
+    for (const QPoint& at : {QPoint(10, 10), QPoint(100, 50), QPoint(140, 80)})
+        place(at);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(before[0] != before[1] && before[1] != before[2]); // each label stayed
+    target.undo();
+    QCOMPARE(canvas.image(), before[2]);
 }
 
 VELLUM_TEST(PointerTest);

@@ -144,6 +144,7 @@ void MapLifecycleTest::firstAndLaterMaps() {
     QCOMPARE(form->txtMapName->text(), QStringLiteral("Map 1"));
     QCOMPARE(form->Text1->toPlainText(), QStringLiteral("Text1"));
     QVERIFY(form->Check1->isChecked());
+    QVERIFY(form->Check1->width() >= form->Check1->sizeHint().width()); // caption whole
     QVERIFY(form->closeBoxLocked());
     QVERIFY(user_close::hasCloseButton(form));
     QVERIFY(!user_close::clickCloseButton(form)); // locked until OK

@@ -23,10 +23,12 @@
 #include "tiles/frmStairs.h"
 #include "tiles/frmTownship.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -42,6 +44,7 @@ class ClosingTest : public QObject {
 private slots:
     void layoutWindowGoesToTheClosedList_data();
     void layoutWindowGoesToTheClosedList();
+    void ctrlF4AfterAClickOnTheCanvas();
     void palettesClearTheirMark_data();
     void palettesClearTheirMark();
     void informationBoxComesBackEmpty_data();
@@ -112,6 +115,26 @@ void ClosingTest::layoutWindowGoesToTheClosedList() {
     QVERIFY(again);
     QCOMPARE(again->Picture1->image(), drawn);
     QCOMPARE(readAll(WorkingFiles::closedMapList()), QByteArray());
+}
+
+// A click on the canvas leaves the keyboard focus on no control of the
+// window; Ctrl+F4 still closes it.
+void ClosingTest::ctrlF4AfterAClickOnTheCanvas() {
+    AppFixture fx;
+    frmLayout* cave = fx.newScenarioWithMap(QStringLiteral("Cave"));
+    frmOutline* outline = Forms::find<frmOutline>();
+    outline->Show();
+    settle();
+    QTest::mouseClick(outline->TreeView1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    QCOMPARE(QApplication::focusWidget(), outline->TreeView1);
+    clickCanvasAt(cave, {300, 300});
+    settle();
+    QPointer<frmLayout> guard(cave);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    settle();
+    QVERIFY(!guard || !guard->isLoaded());
+    QCOMPARE(readAll(WorkingFiles::closedMapList()), QByteArray("\"Cave\",\"Town\",\"Cave\"\r\n"));
 }
 
 void ClosingTest::palettesClearTheirMark_data() {
@@ -199,7 +222,6 @@ void ClosingTest::newMapRefusesUntilOK_data() {
 void ClosingTest::newMapRefusesUntilOK() {
     QFETCH(How, how);
     AppFixture fx;
-    MDIForm1* m = fx.main();
     fx.newScenarioWithMap(QStringLiteral("Cave"));
     const QByteArray scenario = readAll(fx.path(QStringLiteral("scenario.vmd")));
     frmNewMap* form = Forms::get<frmNewMap>();

@@ -4,6 +4,7 @@
 
 #include "shell/Form.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStyle>
@@ -75,9 +76,11 @@ bool pressCtrlF4(vellum::Form* form) {
         QTest::mouseClick(sub, Qt::LeftButton, {}, QPoint(sub->width() / 3, 6));
         settle();
     }
-    QWidget* target = form->frame();
-    if (QWidget* focus = target->focusWidget())
-        target = focus;
+    // The keys go where the keyboard focus is, which a click on a canvas or
+    // a title bar does not move into the window.
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = form->frame()->window();
     QTest::keyClick(target, Qt::Key_F4, Qt::ControlModifier);
     return gone(guard);
 }
