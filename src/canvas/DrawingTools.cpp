@@ -117,9 +117,13 @@ void FreehandTool::press(ToolEvent& e) {
     s.strokeStartY = s.strokeLastY = e.y;
 }
 
+// Only a move with a button held extends the stroke. The stroke flag is also
+// raised by the tile tool's moves and stays up until the next release, so a
+// pointer merely passing over the map after tile work would otherwise draw a
+// line from the last stroke's end, outside any undo snapshot.
 void FreehandTool::move(ToolEvent& e) {
     AppState& s = app();
-    if (!s.strokeActive)
+    if (!s.strokeActive || e.button == 0)
         return;
     e.target.canvas().line({s.strokeLastX, s.strokeLastY}, {e.x, e.y});
     s.strokeLastX = e.x;

@@ -318,6 +318,7 @@ private slots:
     void polygonRestartedFromAnotherWindow();
     void polygonWindowClosedBeforeRestart();
     void popupComesBeforeTheFinalShape();
+    void pencilDrawsOnlyWhileTheButtonIsHeld();
 };
 
 namespace {
@@ -405,6 +406,37 @@ void ToolBarTest::popupComesBeforeTheFinalShape() {
     // final red line was drawn.
     QVERIFY(atPopup.pixel(10, 10) != qRgb(255, 0, 0));
     QCOMPARE(w->Picture1->image().pixel(10, 10), qRgb(255, 0, 0));
+}
+
+// Tiles stamped and the pointer moved over the map, then a pencil chosen:
+// moving the pointer without a button draws nothing; a stroke draws and its
+// undo takes it away.
+void ToolBarTest::pencilDrawsOnlyWhileTheButtonIsHeld() {
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    auto* w = Forms::loadNew<frmLayout>();
+    w->Show();
+    settle();
+    const QImage white = solidImage({300, 300}, Qt::white);
+    w->Picture1->setPicture(white);
+    w->Picture1->canvas().setForeColor(Qt::red);
+    app().toolKind = QStringLiteral("TileSet");
+    pointTo(w->Picture1, {200, 200});
+    pointTo(w->Picture1, {210, 220});
+    for (QToolButton* pencil : {m->Command5, m->Command6}) {
+        QTest::mouseClick(pencil, Qt::LeftButton);
+        QCOMPARE(app().toolKind, QStringLiteral("Pencil"));
+        pointTo(w->Picture1, {150, 40});
+        pointTo(w->Picture1, {40, 150});
+        QCOMPARE(w->Picture1->image(), white);
+    }
+    dragOnCanvas(w, {20, 20}, {120, 20});
+    QCOMPARE(w->Picture1->image().pixel(70, 20), qRgb(255, 0, 0));
+    pointTo(w->Picture1, {200, 260}); // after the stroke, too
+    QCOMPARE(w->Picture1->image().pixel(160, 140), qRgb(255, 255, 255));
+    QVERIFY(m->mnuUndo->isEnabled());
+    m->mnuUndo->trigger();
+    QCOMPARE(w->Picture1->image(), white);
 }
 
 void ToolBarTest::buttonsSetToolKinds_data() {
