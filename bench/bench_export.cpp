@@ -2,8 +2,10 @@
 // maps and 32767 footnotes (descriptions of about 1 KB with line breaks) is
 // set beside reading the scenario file once plus writing a file of the
 // document's size; the bitmap of a 4096 x 4096 canvas beside writing the
-// same number of bytes with one write. Each benchmark is repeated and the
-// ratios of the medians are printed after the runs.
+// same number of bytes with one write. Each benchmark is repeated, the
+// repetitions of all of them shuffled together so that a busy spell of the
+// machine falls on all alike, and the ratios of the medians are printed
+// after the runs.
 
 #include "document/RecordWriter.h"
 #include "output/BitmapFile.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +47,15 @@ struct Files {
     qint64 documentSize = 0;
     QImage canvas;
 
+    bool exportOnce() const {
+        WordExport::Scenario read;
+        RichTextBuffer buffer;
+        if (!WordExport::read(scenario, read).ok())
+            return false;
+        WordExport::compose(read, buffer);
+        return RtfWriter::save(buffer, document).ok();
+    }
+
     Files() {
         scenario = dir.filePath(QStringLiteral("full.vmd"));
         document = dir.filePath(QStringLiteral("full.doc"));
@@ -67,6 +79,7 @@ struct Files {
         }
         file.close();
         scenarioSize = QFileInfo(scenario).size();
+        documentSize = exportOnce() ? QFileInfo(document).size() : 0;
 
         canvas = QImage(kCanvasSide, kCanvasSide, QImage::Format_RGB32);
         for (int y = 0; y < kCanvasSide; ++y) {
@@ -89,15 +102,9 @@ bool writeOnce(const QString& path, const QByteArray& bytes) {
 
 void exportDocument(benchmark::State& state) {
     for (auto _ : state) {
-        WordExport::Scenario scenario;
-        RichTextBuffer buffer;
-        if (!WordExport::read(files().scenario, scenario).ok())
-            state.SkipWithError("read failed");
-        WordExport::compose(scenario, buffer);
-        if (!RtfWriter::save(buffer, files().document).ok())
-            state.SkipWithError("write failed");
+        if (!files().exportOnce())
+            state.SkipWithError("export failed");
     }
-    files().documentSize = QFileInfo(files().document).size();
 }
 
 void readScenarioWriteDocumentSize(benchmark::State& state) {
@@ -127,7 +134,6 @@ void writeBitmapSize(benchmark::State& state) {
     }
 }
 
-// The document's size is known once it has been written, so its export runs first.
 BENCHMARK(exportDocument)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 BENCHMARK(readScenarioWriteDocumentSize)
     ->Unit(benchmark::kMillisecond)
@@ -136,7 +142,6 @@ BENCHMARK(readScenarioWriteDocumentSize)
 BENCHMARK(exportBitmap)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7);
 BENCHMARK(writeBitmapSize)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7);
 
-// Keeps each benchmark's median so the ratios can be printed.
 // Keeps each benchmark's medians, wall-clock and processor time, so the
 // ratios can be printed; on a shared machine the processor time is steadier.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -164,7 +169,12 @@ void printRatio(const MedianReporter& r, const char* label, const char* a, const
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Shuffled repetitions unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     std::printf("scenario file: %.1f MB\n", double(files().scenarioSize) / (1024 * 1024));
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -13,6 +13,8 @@
 
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace vellum {
 
 namespace {
@@ -26,11 +28,18 @@ void spellCheckBoxes(std::initializer_list<QPlainTextEdit*> boxes) {
         sorry();
         return;
     }
+    QStringList texts;
+    for (QPlainTextEdit* box : boxes)
+        texts << fieldboxes::text(box);
+    const QStringList checked = dialogs().checkSpelling(texts);
     // A corrected word may bring a double quote or a character the file
     // cannot hold; the box gets what the file will keep.
-    for (QPlainTextEdit* box : boxes)
-        fieldboxes::setText(box,
-                            FieldText::sanitized(dialogs().checkSpelling(fieldboxes::text(box))));
+    qsizetype i = 0;
+    for (QPlainTextEdit* box : boxes) {
+        if (i < checked.size() && checked[i] != texts[i])
+            fieldboxes::setText(box, FieldText::sanitized(checked[i]));
+        ++i;
+    }
 }
 
 std::optional<QString> spellCheckBox(const QString& text) {
@@ -41,36 +50,50 @@ std::optional<QString> spellCheckBox(const QString& text) {
     return FieldText::sanitized(dialogs().checkSpelling(text));
 }
 
-QString spellCheckText(const QString& text, const std::function<void(SpellSession&)>& answer) {
-    if (text.trimmed().isEmpty())
-        return text;
-    std::optional<SpellSession> session;
+QStringList spellCheckTexts(const QStringList& texts,
+                            const std::function<void(SpellSession&)>& answer) {
+    QStringList result = texts;
+    const bool nothingToCheck = std::all_of(texts.begin(), texts.end(),
+                                            [](const QString& t) { return t.trimmed().isEmpty(); });
+    if (nothingToCheck) {
+        msgBox(kNothingMisspeltText, kSpellingTitle);
+        return result;
+    }
     {
         WaitCursor wait;
         if (!app().wordObject)
             app().wordObject = SpellEngine::create();
-        if (app().wordObject)
-            session.emplace(text, *app().wordObject);
     }
     // The engine stays loaded for the rest of the run (and keeps what was
     // ignored); this check holds on to it whatever happens meanwhile.
     const std::shared_ptr<SpellEngine> engine = app().wordObject;
-    if (!session) {
+    if (!engine) {
         sorry();
-        return text;
+        return result;
     }
-    if (!session->foundAny()) {
-        msgBox(kNothingMisspeltText, kSpellingTitle);
-        return text;
+    bool foundAny = false;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts[i].trimmed().isEmpty())
+            continue;
+        std::optional<SpellSession> session;
+        {
+            WaitCursor wait;
+            session.emplace(texts[i], *engine);
+        }
+        if (!session->foundAny())
+            continue;
+        foundAny = true;
+        answer(*session);
+        result[i] = session->text();
+        if (session->closed())
+            return result;
     }
-    answer(*session);
-    if (!session->closed())
-        msgBox(kCheckCompleteText, kSpellingTitle);
-    return session->text();
+    msgBox(foundAny ? kCheckCompleteText : kNothingMisspeltText, kSpellingTitle);
+    return result;
 }
 
-QString runSpellingDialog(const QString& text) {
-    return spellCheckText(text, [](SpellSession& session) {
+QStringList runSpellingDialog(const QStringList& texts) {
+    return spellCheckTexts(texts, [](SpellSession& session) {
         frmSpelling* window = Forms::get<frmSpelling>();
         window->begin(&session);
         WidgetDialogs::runModal(window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -24,13 +25,15 @@ void spellCheckBoxes(std::initializer_list<QPlainTextEdit*> boxes);
 // nothing.
 std::optional<QString> spellCheckBox(const QString& text);
 
-// One check of one text, whoever answers the words (the spelling window or a
-// test's script): the run's engine, loaded on first use (the "Sorry" message
-// when no dictionary loads); a message when nothing is misspelt and when the
-// check has run to the end. Closing early returns the changes made so far.
-QString spellCheckText(const QString& text, const std::function<void(SpellSession&)>& answer);
+// One check of texts taken one after the other, whoever answers the words
+// (the spelling window or a test's script): the run's engine, loaded on
+// first use (the "Sorry" message when no dictionary loads); one message when
+// nothing is misspelt and one when the check has run to the end. Closing
+// early keeps the changes made so far and ends the whole check.
+QStringList spellCheckTexts(const QStringList& texts,
+                            const std::function<void(SpellSession&)>& answer);
 
-// The spelling window, modal over the main window, over one text.
-QString runSpellingDialog(const QString& text);
+// The spelling window, modal over the main window, over texts in turn.
+QStringList runSpellingDialog(const QStringList& texts);
 
 } // namespace vellum

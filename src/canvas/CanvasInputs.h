@@ -23,6 +23,8 @@ struct CanvasInputs {
     QString placedText;    // label of the basic-text or footnote window
     // Pops the Show menu up at the pointer and returns when it has closed.
     std::function<void()> popupShowMenu;
+    // Unloads the window whose text the text tools place (its work done).
+    std::function<void()> unloadTextWindow;
 };
 
 // What the window has to do after an event.
@@ -33,7 +35,6 @@ struct CanvasOutcome {
     bool busy = false;              // the event wants the hourglass while it runs
     std::optional<int> cursorShape; // Qt::CursorShape for the canvas pointer
     std::optional<QString> statusMode;
-    bool unloadTextWindow = false; // the placed text's window has done its work
 };
 
 } // namespace vellum

@@ -172,9 +172,11 @@ CanvasInputs frmLayout::readInputs() const {
     if (kind == QLatin1String("Basic")) {
         if (frmBasic* basic = Forms::find<frmBasic>())
             in.placedText = basic->Text1->text();
+        in.unloadTextWindow = [] { Forms::unload<frmBasic>(); };
     } else if (kind == QLatin1String("Footnotes")) {
         if (frmFoot* foot = Forms::find<frmFoot>())
             in.placedText = foot->Text1->text();
+        in.unloadTextWindow = [] { Forms::unload<frmFoot>(); };
     }
     in.popupShowMenu = [] { mainForm()->popupShowMenu(); };
     return in;
@@ -210,16 +212,8 @@ void frmLayout::Picture1_MouseMove(int button, int shift, float x, float y) {
 
 void frmLayout::Picture1_MouseUp(int button, int shift, float x, float y) {
     mainForm()->mnuUndo->setEnabled(true);
-    const QString kind = app().toolKind;
     const CanvasOutcome out = m_canvas->release(button, shift, x, y, readInputs());
     apply(out);
-    // The text is placed: its window has done its work.
-    if (out.unloadTextWindow) {
-        if (kind == QLatin1String("Basic"))
-            Forms::unload<frmBasic>();
-        else
-            Forms::unload<frmFoot>();
-    }
     if (out.commit)
         commitCanvas();
 }

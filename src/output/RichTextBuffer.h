@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
-#include <QStringView>
+#include <variant>
 
 namespace vellum {
 
@@ -17,7 +19,9 @@ namespace vellum {
 //
 // The text is kept as the pieces inserted, line breaks included, each with
 // its format; paragraphs are counted only when an alignment is set, so a
-// long text costs no more than its pieces.
+// long text costs no more than its pieces. A piece is either UTF-16 or the
+// Windows-1252 bytes of a scenario file, which reach the document as they
+// are, never decoded: the document is written in that code page.
 class RichTextBuffer {
 public:
     enum class Alignment { Left = 0, Right = 1, Centre = 2 };
@@ -33,11 +37,32 @@ public:
         bool operator==(const CharFormat&) const = default;
     };
 
+    // Text in the Windows-1252 code page: a stretch of a byte array that it
+    // shares, so that the texts of one record can live in one allocation.
+    class Cp1252Text {
+    public:
+        // `text` lies inside `storage`.
+        Cp1252Text(const QByteArray& storage, QByteArrayView text);
+
+        QByteArrayView bytes() const { return QByteArrayView(m_storage).sliced(m_from, m_size); }
+        qsizetype size() const { return m_size; }
+        char operator[](qsizetype i) const { return m_storage[m_from + i]; }
+        Cp1252Text mid(qsizetype from, qsizetype size) const;
+
+    private:
+        QByteArray m_storage;
+        qsizetype m_from = 0;
+        qsizetype m_size = 0;
+    };
+
+    // A text as inserted: UTF-16, or bytes in the Windows-1252 code page.
+    using Text = std::variant<QString, Cp1252Text>;
+
     // One inserted text in one format; it may hold line breaks. The run
     // shares the text rather than copying it.
     struct Run {
         CharFormat format;
-        QString text;
+        Text text;
     };
 
     // From paragraph `first` (counted from 0) on, until the next change.
@@ -72,6 +97,11 @@ public:
     Alignment alignment() const { return m_alignments.last().alignment; }
 
     void insert(const QString& text);
+    // The same for a text in the Windows-1252 code page, as a scenario file
+    // holds it: each byte stands for the character it has there. `text`
+    // lies inside `storage`, which the buffer shares.
+    void insertCp1252(const QByteArray& storage, QByteArrayView text);
+    void insertCp1252(const QByteArray& text) { insertCp1252(text, text); }
 
     const QList<Run>& runs() const { return m_runs; }
     // Starts with paragraph 0; one entry per paragraph whose alignment differs.
@@ -81,9 +111,6 @@ public:
     QList<Paragraph> paragraphs() const;
 
 private:
-    // Where the first line break in `text` from `from` on starts, or the
-    // text's size; `next` is where the text after it starts.
-    static qsizetype findBreak(QStringView text, qsizetype from, qsizetype* next);
     qsizetype currentParagraph();
 
     QList<Run> m_runs;
@@ -96,5 +123,6 @@ private:
 
 } // namespace vellum
 
+Q_DECLARE_TYPEINFO(vellum::RichTextBuffer::Cp1252Text, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(vellum::RichTextBuffer::Run, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(vellum::RichTextBuffer::AlignmentChange, Q_PRIMITIVE_TYPE);

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <string_view>
+#include <variant>
 
 namespace vellum {
 
@@ -16,11 +17,12 @@ using Alignment = RichTextBuffer::Alignment;
 using CharFormat = RichTextBuffer::CharFormat;
 
 constexpr qsizetype kFlushAt = 1024 * 1024;
-// The longest escape of one UTF-16 unit: \u-32768?
+// The longest escape of one UTF-16 unit, \u-32768? (a byte's is shorter).
 constexpr qsizetype kLongestEscape = 9;
 
-char* hexByte(char* p, unsigned char byte) {
-    static constexpr char kDigits[] = "0123456789abcdef";
+constexpr char kDigits[] = "0123456789abcdef";
+
+constexpr char* hexByte(char* p, unsigned char byte) {
     *p++ = '\\';
     *p++ = '\'';
     *p++ = kDigits[byte >> 4];
@@ -28,7 +30,7 @@ char* hexByte(char* p, unsigned char byte) {
     return p;
 }
 
-char* put(char* p, const char* text) {
+constexpr char* put(char* p, const char* text) {
     while (*text)
         *p++ = *text++;
     return p;
@@ -42,7 +44,9 @@ constexpr std::array<bool, 128> kPlain = [] {
     return plain;
 }();
 
-char* escapeUnit(char* p, char16_t u) {
+// The escape of a character below 128 that does not stand for itself, or of
+// one above 127.
+constexpr char* escapeUnit(char* p, char16_t u) {
     if (u == u'\\' || u == u'{' || u == u'}') {
         *p++ = '\\';
         *p++ = char(u);
@@ -63,6 +67,10 @@ char* escapeUnit(char* p, char16_t u) {
     return p;
 }
 
+constexpr bool isBreak(char16_t u) {
+    return u == u'\r' || u == u'\n';
+}
+
 // Escapes `text` from `from` on into `p`, which has room for
 // kLongestEscape bytes a unit; with `stopAtBreak`, up to the first line
 // break. Returns where it stopped in the text and in `p`.
@@ -73,12 +81,66 @@ std::pair<qsizetype, char*> escapeInto(QStringView text, qsizetype from, char* p
         const char16_t u = text[i].unicode();
         if (u < 0x80 && kPlain[u])
             *p++ = char(u);
-        else if (stopAtBreak && (u == u'\r' || u == u'\n'))
+        else if (stopAtBreak && isBreak(u))
             break;
         else
             p = escapeUnit(p, u);
     }
     return {i, p};
+}
+
+// The RTF of every byte of the Windows-1252 code page: what its character
+// gives, which above 127 is always the byte itself as \'hh. Each is kept
+// in eight bytes, so that a byte is escaped by one store of eight bytes and
+// a step of the escape's length, without a branch on what the byte is.
+struct ByteEscapes {
+    std::array<std::array<char, 8>, 256> text{};
+    std::array<quint8, 256> size{};
+
+    constexpr ByteEscapes() {
+        for (int b = 0; b < 256; ++b) {
+            char rtf[kLongestEscape]{};
+            char* end = rtf;
+            if (b < 0x80 && kPlain[b])
+                *end++ = char(b);
+            else
+                end = b < 0x80 ? escapeUnit(rtf, char16_t(b)) : hexByte(rtf, b);
+            for (char* c = rtf; c != end; ++c)
+                text[b][c - rtf] = *c;
+            size[b] = quint8(end - rtf);
+        }
+    }
+};
+
+constexpr ByteEscapes kByteEscapes;
+
+// The same for Windows-1252 bytes; `p` has room for kLongestEscape bytes a
+// byte, so the eight-byte stores stay inside it.
+std::pair<qsizetype, char*> escapeInto(QByteArrayView bytes, qsizetype from, char* p,
+                                       bool stopAtBreak) {
+    qsizetype i = from;
+    for (; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (stopAtBreak && isBreak(b))
+            break;
+        std::memcpy(p, kByteEscapes.text[b].data(), 8);
+        p += kByteEscapes.size[b];
+    }
+    return {i, p};
+}
+
+template <typename View> QByteArray escapedText(View text) {
+    QByteArray out(text.size() * kLongestEscape, Qt::Uninitialized);
+    out.truncate(escapeInto(text, 0, out.data(), false).second - out.constData());
+    return out;
+}
+
+QStringView viewOf(const QString& text) {
+    return text;
+}
+
+QByteArrayView viewOf(const RichTextBuffer::Cp1252Text& text) {
+    return text.bytes();
 }
 
 std::string_view alignmentWord(Alignment alignment) {
@@ -108,20 +170,7 @@ public:
 
     // The text of one run, paragraph by paragraph.
     void run(const RichTextBuffer::Run& run) {
-        const QStringView text = run.text;
-        qsizetype at = 0;
-        while (at < text.size()) {
-            openParagraph();
-            format(run.format);
-            if (text[at] != u'\r' && text[at] != u'\n') {
-                at = this->text(text, at);
-                if (at == text.size())
-                    break;
-            }
-            endParagraph();
-            const bool crlf = text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n';
-            at += crlf ? 2 : 1;
-        }
+        std::visit([&](const auto& text) { this->run(run.format, viewOf(text)); }, run.text);
     }
 
     bool flush() {
@@ -145,6 +194,22 @@ private:
             m_used = std::to_chars(p, p + 12, parameter).ptr - m_buffer.data();
         }
         m_delimit = true;
+    }
+
+    template <typename View> void run(const CharFormat& runFormat, View text) {
+        qsizetype at = 0;
+        while (at < text.size()) {
+            openParagraph();
+            format(runFormat);
+            if (text[at] != u'\r' && text[at] != u'\n') {
+                at = this->text(text, at);
+                if (at == text.size())
+                    break;
+            }
+            endParagraph();
+            const bool crlf = text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n';
+            at += crlf ? 2 : 1;
+        }
     }
 
     void openParagraph() {
@@ -171,7 +236,7 @@ private:
         m_format = f;
     }
 
-    qsizetype text(QStringView text, qsizetype from) {
+    template <typename View> qsizetype text(View text, qsizetype from) {
         if (m_delimit)
             words(" ");
         m_delimit = false;
@@ -206,9 +271,11 @@ private:
 } // namespace
 
 QByteArray RtfWriter::escaped(QStringView text) {
-    QByteArray out(text.size() * kLongestEscape, Qt::Uninitialized);
-    out.truncate(escapeInto(text, 0, out.data(), false).second - out.constData());
-    return out;
+    return escapedText(text);
+}
+
+QByteArray RtfWriter::escapedCp1252(QByteArrayView bytes) {
+    return escapedText(bytes);
 }
 
 bool RtfWriter::write(const RichTextBuffer& buffer, QIODevice* device) {

@@ -4,6 +4,7 @@
 #include "output/RichTextBuffer.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -23,6 +24,8 @@ public:
     // Text as RTF: \ { } escaped, bytes above 127 as \'hh, a tab as \tab,
     // a character the code page cannot hold as \uN? (N its signed UTF-16 unit).
     static QByteArray escaped(QStringView text);
+    // Windows-1252 bytes as RTF: the same as their decoded text.
+    static QByteArray escapedCp1252(QByteArrayView bytes);
 
     // False when the device refused a write.
     static bool write(const RichTextBuffer& buffer, QIODevice* device);

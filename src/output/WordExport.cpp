@@ -1,6 +1,7 @@
 #include "output/WordExport.h"
 
 #include "document/Cp1252.h"
+#include "document/FieldText.h"
 #include "document/RecordReader.h"
 #include "shell/AppState.h"
 
@@ -52,24 +53,24 @@ void titleBlock(const ScenarioHeader& h, RichTextBuffer& b) {
     b.setBold(false);
 }
 
-void mapHeading(const QString& title, RichTextBuffer& b) {
+void mapHeading(const QByteArray& title, RichTextBuffer& b) {
     b.setFontSize(14);
     b.setBold(true);
     b.setUnderline(true);
-    b.insert(title);
+    b.insertCp1252(title);
     breaks(b, 1);
     b.setBold(false);
     b.setUnderline(false);
     b.setFontSize(14);
 }
 
-void footnote(const FootnoteRecord& f, RichTextBuffer& b) {
+void footnote(const WordExport::Scenario::Footnote& f, RichTextBuffer& b) {
     breaks(b, 1);
 
     b.setBold(true);
     b.setUnderline(true);
     b.setFontSize(18);
-    b.insert(f.label);
+    b.insertCp1252(f.bytes(), f.label());
     breaks(b, 1);
 
     b.setFontSize(10);
@@ -77,23 +78,44 @@ void footnote(const FootnoteRecord& f, RichTextBuffer& b) {
 
     b.setUnderline(false);
     b.setBold(false);
-    b.insert(f.beginning);
+    b.insertCp1252(f.bytes(), f.beginning());
     breaks(b, 1);
 
     b.setFontSize(14);
     b.setBold(true);
     b.setItalic(true);
-    b.insert(f.reading);
+    b.insertCp1252(f.bytes(), f.reading());
     breaks(b, 1);
 
     b.setBold(false);
     b.setItalic(false);
     b.setFontSize(10);
-    b.insert(f.nonRead);
+    b.insertCp1252(f.bytes(), f.nonRead());
     breaks(b, 1);
 }
 
 } // namespace
+
+WordExport::Scenario::Footnote::Footnote(const QList<QByteArray>& fields) {
+    Q_ASSERT(fields.size() == kFields);
+    for (int i = 0; i < kFields; ++i)
+        m_starts[i + 1] = m_starts[i] + fields[i].size();
+    m_bytes.reserve(m_starts[kFields]);
+    for (const QByteArray& field : fields)
+        m_bytes.append(field);
+}
+
+WordExport::Scenario::Scenario(const ScenarioHeader& header, const QStringList& mapTitles,
+                               const QList<FootnoteRecord>& footnotes)
+    : header(header) {
+    for (const QString& title : mapTitles)
+        this->mapTitles.append(FieldText::bytes(title));
+    for (const FootnoteRecord& f : footnotes) {
+        this->footnotes.append(Footnote({FieldText::bytes(f.mapTitle), FieldText::bytes(f.label),
+                                         FieldText::bytes(f.beginning), FieldText::bytes(f.reading),
+                                         FieldText::bytes(f.nonRead)}));
+    }
+}
 
 StoreResult WordExport::read(const QString& scenarioPath, Scenario& out) {
     out = {};
@@ -108,22 +130,23 @@ StoreResult WordExport::read(const QString& scenarioPath, Scenario& out) {
     if (!reader.readHeader(out.header))
         return damaged();
     s.lastHeader = out.header;
-    // Of a map only the title is used, so the rest is not decoded.
+    // Of a map only the title is used.
     QList<QByteArray> fields;
     for (int i = 0; i < out.header.mapCount; ++i) {
         if (!reader.readFields(3, fields))
             return damaged();
-        out.mapTitles.append(Cp1252::decode(fields[0]));
+        out.mapTitles.append(fields[0]);
     }
     if (!fields.isEmpty())
         s.lastMapRecord = RecordReader::toMap(fields);
-    out.footnotes.resize(qMax<qsizetype>(0, out.header.footnoteCount));
-    for (FootnoteRecord& footnote : out.footnotes) {
-        if (!reader.readFootnote(footnote))
+    out.footnotes.reserve(out.header.footnoteCount);
+    for (int i = 0; i < out.header.footnoteCount; ++i) {
+        if (!reader.readFields(Scenario::Footnote::kFields, fields))
             return damaged();
+        out.footnotes.append(Scenario::Footnote(fields));
     }
-    if (!out.footnotes.isEmpty())
-        s.lastFootnoteRecord = out.footnotes.last();
+    if (out.header.footnoteCount > 0)
+        s.lastFootnoteRecord = RecordReader::toFootnote(fields);
     return StoreResult::success();
 }
 
@@ -132,22 +155,27 @@ void WordExport::compose(const Scenario& scenario, RichTextBuffer& buffer) {
     buffer.setFontSize(10);
 
     // Footnotes grouped by map title in one pass, keeping file order, in
-    // place of a reading of every footnote for every map.
-    QHash<QString, QList<qsizetype>> byTitle;
-    for (const QString& title : scenario.mapTitles)
-        byTitle.insert(title, {});
-    for (qsizetype i = 0; i < scenario.footnotes.size(); ++i) {
-        const auto group = byTitle.find(scenario.footnotes[i].mapTitle);
-        if (group != byTitle.end())
-            group->append(i);
+    // place of a reading of every footnote for every map: each map title
+    // leads to its first footnote, each footnote to the next of its title.
+    QHash<QByteArrayView, qsizetype> first;
+    first.reserve(scenario.mapTitles.size());
+    for (const QByteArray& title : scenario.mapTitles)
+        first.insert(title, -1);
+    QList<qsizetype> next(scenario.footnotes.size(), -1);
+    for (qsizetype i = scenario.footnotes.size() - 1; i >= 0; --i) {
+        const auto title = first.find(scenario.footnotes[i].mapTitle());
+        if (title != first.end()) {
+            next[i] = *title;
+            *title = i;
+        }
     }
 
-    for (const QString& title : scenario.mapTitles) {
-        const QList<qsizetype>& group = byTitle[title];
-        if (group.isEmpty())
+    for (const QByteArray& title : scenario.mapTitles) {
+        qsizetype i = first.value(title);
+        if (i < 0)
             continue;
         mapHeading(title, buffer);
-        for (qsizetype i : group)
+        for (; i >= 0; i = next[i])
             footnote(scenario.footnotes[i], buffer);
     }
 }

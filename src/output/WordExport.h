@@ -5,9 +5,12 @@
 #include "document/StoreResult.h"
 #include "output/RichTextBuffer.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace vellum {
 
@@ -19,11 +22,45 @@ namespace vellum {
 // maps share appear under both.
 class WordExport {
 public:
-    // What the document needs of a scenario file.
+    // What the document needs of a scenario file. The texts of maps and
+    // footnotes stay in the file's Windows-1252 bytes, which the document
+    // is written in: the bulk of the document is never decoded.
     struct Scenario {
+        // A footnote's five fields in one allocation, which the texts of
+        // the document share.
+        class Footnote {
+        public:
+            static constexpr int kFields = 5;
+
+            Footnote() = default;
+            // Map title, label, beginning, reading and non-read description.
+            explicit Footnote(const QList<QByteArray>& fields);
+
+            // All five, one after another.
+            const QByteArray& bytes() const { return m_bytes; }
+            QByteArrayView mapTitle() const { return field(0); }
+            QByteArrayView label() const { return field(1); }
+            QByteArrayView beginning() const { return field(2); }
+            QByteArrayView reading() const { return field(3); }
+            QByteArrayView nonRead() const { return field(4); }
+
+        private:
+            QByteArrayView field(int i) const {
+                return QByteArrayView(m_bytes).sliced(m_starts[i], m_starts[i + 1] - m_starts[i]);
+            }
+
+            QByteArray m_bytes;                            // the fields one after another
+            std::array<qsizetype, kFields + 1> m_starts{}; // field i from m_starts[i] on
+        };
+
+        Scenario() = default;
+        // Texts as the scenario file would hold them (see FieldText).
+        Scenario(const ScenarioHeader& header, const QStringList& mapTitles,
+                 const QList<FootnoteRecord>& footnotes);
+
         ScenarioHeader header;
-        QStringList mapTitles; // in file order
-        QList<FootnoteRecord> footnotes;
+        QList<QByteArray> mapTitles; // in file order
+        QList<Footnote> footnotes;
     };
 
     // Reads the file once. A missing file or one shorter than its header's

@@ -71,7 +71,8 @@ struct AppState {
     QList<float> polygonX{0}; // vertices indexed from 1
     QList<float> polygonY{0};
     float rubberX = 0, rubberY = 0;
-    QPointer<QObject> polygonCanvas; // the canvas the polygon under way is drawn on
+    QPointer<QObject> polygonCanvas;     // the canvas the polygon under way is drawn on
+    QPointer<QObject> textPreviewCanvas; // the canvas showing the text tools' preview
 
     // The record last read from or prepared for the scenario file.
     ScenarioHeader lastHeader;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QMenu;
@@ -47,9 +48,13 @@ public:
     // output file, the number of copies, the paper) go into it; false when
     // the user cancels.
     virtual bool choosePrinter(QPrinter& printer) = 0;
-    // The spelling dialog over one text: the corrected text (the text itself
-    // when the user closes the dialog early).
-    virtual QString checkSpelling(const QString& text) = 0;
+    // The spelling dialog over texts checked one after the other (the boxes
+    // of one window): the corrected texts. Closing the dialog keeps what was
+    // changed so far and leaves the texts not yet reached as they are; one
+    // message says when nothing was misspelt or when the check is complete.
+    virtual QStringList checkSpelling(const QStringList& texts) = 0;
+    // The same for one text.
+    QString checkSpelling(const QString& text) { return checkSpelling(QStringList{text}).value(0); }
     // Pops up a menu at a screen position and returns when it has closed.
     virtual void popupMenu(QMenu* menu, const QPoint& globalPos) = 0;
     // Shows one of our own windows modally and returns when it has gone.

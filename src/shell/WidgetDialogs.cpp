@@ -149,8 +149,8 @@ bool WidgetDialogs::choosePrinter(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString WidgetDialogs::checkSpelling(const QString& text) {
-    return runSpellingDialog(text);
+QStringList WidgetDialogs::checkSpelling(const QStringList& texts) {
+    return runSpellingDialog(texts);
 }
 
 void WidgetDialogs::popupMenu(QMenu* menu, const QPoint& globalPos) {

@@ -14,7 +14,8 @@ public:
     std::optional<QString> saveFileName(const FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     bool choosePrinter(QPrinter& printer) override;
-    QString checkSpelling(const QString& text) override;
+    using UserDialogs::checkSpelling;
+    QStringList checkSpelling(const QStringList& texts) override;
     void popupMenu(QMenu* menu, const QPoint& globalPos) override;
     void showModal(QWidget* window) override;
 

@@ -4,6 +4,7 @@
 #include "UserClose.h"
 
 #include "annotations/SpellAction.h"
+#include "annotations/SpellCheck.h"
 #include "annotations/SpellEngine.h"
 #include "annotations/frmBasic.h"
 #include "annotations/frmFoot.h"
@@ -405,11 +406,27 @@ void FootnoteTest::spellCheckGoesThroughTheDescriptions() {
     sc.map("Cave");
     frmFoot* form = sc.footnote(QStringLiteral("lbl"));
     form->txtread->setPlainText(QStringLiteral("cta read"));
-    fx.dialogs.spellingActions.enqueue(SpellAction::change(QStringLiteral("cat")));
+    form->txtNoread->setPlainText(QStringLiteral("not tca"));
+    fx.dialogs.spellingActions << SpellAction::change(QStringLiteral("cat"))
+                               << SpellAction::change(QStringLiteral("cat"));
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QCOMPARE(form->txtread->toPlainText(), QStringLiteral("cat read"));
-    QCOMPARE(fx.dialogs.promptedWords(), QStringList{"cta"});
+    QCOMPARE(form->txtNoread->toPlainText(), QStringLiteral("not cat"));
+    QCOMPARE(fx.dialogs.promptedWords(), (QStringList{"cta", "tca"}));
     QCOMPARE(form->Text1->text(), QStringLiteral("lbl"));
+    // One message for the whole press.
+    QCOMPARE(fx.dialogs.messageTexts(), QStringList{kCheckCompleteText});
+
+    // Close in one box ends the check: the boxes after it stay as they are.
+    form->txtbeg->setPlainText(QStringLiteral("dgo begins"));
+    form->txtread->setPlainText(QStringLiteral("dgo read"));
+    fx.dialogs.clear();
+    fx.dialogs.spellingPrompts.clear();
+    fx.dialogs.spellingActions << SpellAction::close();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(fx.dialogs.promptedWords(), QStringList{"dgo"});
+    QCOMPARE(form->txtread->toPlainText(), QStringLiteral("dgo read"));
+    QVERIFY(fx.dialogs.messageTexts().isEmpty());
 
     app().wordAvailable = false;
     fx.dialogs.clear();
@@ -429,6 +446,7 @@ private slots:
     void undoTakesThePlacedTextAway();
     void eachPlacementTakesItsOwnSnapshot();
     void basicTextWindow();
+    void previewMovesBetweenMaps();
 };
 
 namespace {
@@ -546,6 +564,12 @@ void CanvasTextTest::basicTextWindow() {
     QVERIFY(!sc.m->mnuBasic->isChecked());
     QVERIFY(!basic->isShown() && Forms::isLoaded<frmBasic>());
 
+    // By the time the Show menu pops up, the window is gone and the tool back.
+    bool doneBeforePopup = false;
+    fx.dialogs.onPopup = [&doneBeforePopup] {
+        doneBeforePopup =
+            !Forms::isLoaded<frmBasic>() && app().toolKind == QLatin1String("TileSet");
+    };
     moveOver(cave, {100, 500});
     QTest::mousePress(cave->Picture1, Qt::RightButton, {}, {100, 500});
     QCOMPARE(sc.m->statusMode(), QStringLiteral("Tile Mode"));
@@ -554,6 +578,29 @@ void CanvasTextTest::basicTextWindow() {
     QVERIFY(!Forms::isLoaded<frmBasic>());
     QCOMPARE(app().toolKind, QStringLiteral("TileSet"));
     QCOMPARE(fx.dialogs.callsOf(ScriptedDialogs::Kind::Popup).size(), 1);
+    QVERIFY(doneBeforePopup);
+}
+
+// The preview goes from one map to another: the map it leaves keeps nothing
+// of it, and Undo on the map where the label is placed takes only it away.
+void CanvasTextTest::previewMovesBetweenMaps() {
+    AppFixture fx;
+    Scenario sc(fx, kTwoMaps, {"Cave", "Hall"});
+    frmLayout* hall = sc.map(QStringLiteral("Hall"));
+    hall->frame()->move(760, 0); // side by side
+    frmLayout* cave = footnoteWaiting(sc, QStringLiteral("5"));
+    const QImage hallBefore = hall->Picture1->image();
+    const QImage caveBefore = cave->Picture1->image();
+    moveOver(hall, {300, 100}); // right of the Cave's window
+    QVERIFY(darkPixels(hall->Picture1->image(), textArea({300, 100})) > 10);
+    moveOver(cave, {200, 200});
+    QCOMPARE(hall->Picture1->image(), hallBefore);
+    clickCanvasAt(cave, {200, 200});
+    settle();
+    QVERIFY(darkPixels(cave->Picture1->image(), textArea({200, 200})) > 10);
+    QCOMPARE(hall->Picture1->image(), hallBefore);
+    QTest::keyClick(cave->Picture1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cave->Picture1->image(), caveBefore);
 }
 
 VELLUM_TEST(FootnoteTest);

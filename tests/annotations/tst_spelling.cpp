@@ -185,7 +185,8 @@ void SpellingTest::answers_data() {
     QTest::newRow("nothing misspelt")
         << "The tower,\r\nthe end." << QStringList{} << "The tower,\r\nthe end." << QStringList{}
         << kNothingMisspeltText;
-    QTest::newRow("empty text") << "" << QStringList{} << "" << QStringList{} << QString();
+    QTest::newRow("empty text") << "" << QStringList{} << "" << QStringList{}
+                                << kNothingMisspeltText;
 }
 
 void SpellingTest::answers() {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs both programs into a temporary folder and reads what a screen
-# reader finds in them through the AT-SPI accessibility bus, under a virtual
-# display. Skipped (exit 77) when the AT-SPI bindings or the display are
-# missing. Usage: screen_reader.sh <build folder> <cmake>
+# Installs both programs into a temporary folder and runs a check on them
+# through the AT-SPI accessibility bus, under a virtual display, with real X
+# input where the check needs it: by default what a screen reader finds.
+# Skipped (exit 77) when the AT-SPI bindings, xdotool or the display are
+# missing. Usage: screen_reader.sh <build folder> <cmake> [check.py]
 set -euo pipefail
 build="$1"
 cmake="$2"
+check="${3:-screen_reader.py}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 python=/usr/bin/python3
 
@@ -14,6 +16,7 @@ missing=()
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || missing+=("at-spi2-core")
 command -v dbus-run-session >/dev/null || missing+=("dbus-daemon")
 command -v xvfb-run >/dev/null || missing+=("xvfb")
+command -v xdotool >/dev/null || missing+=("xdotool")
 if ((${#missing[@]})); then
   echo "SKIPPED: the screen-reader check needs ${missing[*]} (scripts/bootstrap installs them)"
   exit 77
@@ -23,4 +26,4 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$cmake" --install "$build" --prefix "$work/usr" >/dev/null
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$python" "$here/screen_reader.py" "$work"
+  "$python" "$here/$check" "$work"

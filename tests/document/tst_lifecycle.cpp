@@ -141,7 +141,11 @@ void NewScenarioTest::spellCheckWithoutSpelling() {
     QCOMPARE(form->txtStarting->toPlainText(), QStringLiteral("Teh start"));
 
     app().wordAvailable = true;
-    fx.dialogs.speller = [](const QString& t) { return QString(t).replace("Teh", "The \"x\""); };
+    fx.dialogs.speller = [](QStringList texts) {
+        for (QString& t : texts)
+            t.replace("Teh", "The \"x\"");
+        return texts;
+    };
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QCOMPARE(form->txtStarting->toPlainText(), QStringLiteral("The 'x' start"));
 }

@@ -3,10 +3,12 @@
 #include "TestFixtures.h"
 #include "TestRegistry.h"
 
+#include "document/Cp1252.h"
 #include "output/RichTextBuffer.h"
 #include "output/RtfWriter.h"
 #include "output/WordExport.h"
 
+#include <QBuffer>
 #include <QTest>
 
 using namespace vellum;
@@ -59,6 +61,7 @@ private slots:
     void footnotesUnderTheirMaps_data();
     void footnotesUnderTheirMaps();
     void exportingTwiceGivesTheSameFile();
+    void everyByteOfTheFile();
     void unreadableScenario_data();
     void unreadableScenario();
 };
@@ -140,6 +143,42 @@ void WordExportTest::exportingTwiceGivesTheSameFile() {
     QCOMPARE(first.count("Dust, and the smell of wine."), 1);
 }
 
+// A scenario file as another program may have left it: every byte from
+// 0x01 to 0xFF but the double quote in its texts, bare fields beside quoted
+// ones, commas, braces, a backslash, and line breaks as CR LF, lone CR and
+// lone LF. Two map titles differ only in a byte above 127; a bare map title
+// and label lose their trailing spaces; the last footnote names no map.
+QByteArray everyByteScenario() {
+    QByteArray low;
+    for (int b = 0x01; b < 0x80; ++b) {
+        if (b != '"')
+            low += char(b);
+    }
+    QByteArray high;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high += char(b);
+    const QByteArray header = "\"T\x80tre {x}\",\"Au, th\xf6r\",\"1/2/2024\","
+                              "\"Start\r\nline\rtwo\nthree \\ {}\",3,4\r\n";
+    const QByteArray maps = "\"Caf\xe9\",\"Town\",\"d\"\r\n"
+                            "\"Caf\x80\",\"Town\",\"d\"\r\n"
+                            "  H\xe4ll  ,Town,x\r\n";
+    const QByteArray footnotes =
+        "\"Caf\xe9\",\"1\",\"" + high.left(64) + "\",\"" + high.mid(64) + "\",\"" + low + "\"\r\n" +
+        "\"Caf\x80\",  L\xe9 \xff  ,\"a,b\r\n\r\nc\",\"{\\}\",\"\x93q\x94\"\r\n"
+        "H\xe4ll,\"2\",\"\",\"\",\"\"\r\n"
+        "\"caf\xe9\",\"3\",\"x\",\"y\",\"z\"\r\n";
+    return header + maps + footnotes;
+}
+
+// The document of such a file, compared whole: each byte comes out as the
+// code page's character it stands for.
+void WordExportTest::everyByteOfTheFile() {
+    StoreFixture fx;
+    writeAll(fx.path("bytes.vmd"), everyByteScenario());
+    QVERIFY(es::exportFile(fx.path("bytes.vmd"), fx.path("bytes.doc")).ok());
+    compareWithGolden(readAll(fx.path("bytes.doc")), QStringLiteral("every-byte.rtf"));
+}
+
 void WordExportTest::unreadableScenario_data() {
     QTest::addColumn<QByteArray>("bytes"); // empty: no file
     QTest::addColumn<int>("code");
@@ -179,6 +218,7 @@ private slots:
     void lineBreaks_data();
     void lineBreaks();
     void alignmentFollowsTheInsertionPoint();
+    void bytesGiveTheSameDocumentAsTheirText();
 };
 
 void RichTextBufferTest::titleBlock() {
@@ -259,11 +299,65 @@ void RichTextBufferTest::alignmentFollowsTheInsertionPoint() {
     QCOMPARE(seen, (QStringList{"left |l", "split off |c", "inherits |c", "last |l"}));
 }
 
+// Every byte from 0x00 to 0xFF; the line breaks among them (LF, then CR
+// further on) split paragraphs, and the braces and the backslash need escapes.
+QByteArray everyByte() {
+    QByteArray bytes;
+    for (int b = 0; b <= 0xFF; ++b)
+        bytes += char(b);
+    return bytes;
+}
+
+QByteArray rtfOf(const RichTextBuffer& buffer) {
+    QByteArray rtf;
+    QBuffer device(&rtf);
+    device.open(QIODevice::WriteOnly);
+    if (!RtfWriter::write(buffer, &device))
+        return {};
+    return rtf;
+}
+
+// Text inserted as Windows-1252 bytes makes the same paragraphs and the same
+// document, byte for byte, as its decoded text inserted in the same steps.
+// The byte texts are stretches of one array that they share.
+void RichTextBufferTest::bytesGiveTheSameDocumentAsTheirText() {
+    const QList<QByteArray> pieces{everyByte(), "a, b\r\n\r\nc", "\r\n",
+                                   "{x}\\",     "\x80\xff\r",    "\n\x93q\x94"};
+    const QByteArray storage = "<" + pieces.join('|') + ">";
+    RichTextBuffer asText;
+    RichTextBuffer asBytes;
+    qsizetype from = 1;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        for (RichTextBuffer* b : {&asText, &asBytes}) {
+            b->setFontSize(10 + 2 * int(i));
+            b->setBold(i % 2 == 1);
+            b->setItalic(i % 3 == 1);
+            b->setUnderline(i % 3 == 2);
+            b->setAlignment(i % 2 ? Alignment::Centre : Alignment::Left);
+        }
+        asText.insert(Cp1252::decode(pieces[i]));
+        asBytes.insertCp1252(storage, QByteArrayView(storage).sliced(from, pieces[i].size()));
+        from += pieces[i].size() + 1;
+    }
+    QStringList textParagraphs;
+    for (const RichTextBuffer::Paragraph& p : asText.paragraphs())
+        textParagraphs << p.text();
+    QStringList byteParagraphs;
+    for (const RichTextBuffer::Paragraph& p : asBytes.paragraphs())
+        byteParagraphs << p.text();
+    QCOMPARE(byteParagraphs.size(), 8);
+    QCOMPARE(byteParagraphs, textParagraphs);
+    const QByteArray rtf = rtfOf(asText);
+    QVERIFY(rtf.contains("\\'80\\'81"));
+    QCOMPARE(rtfOf(asBytes), rtf);
+}
+
 class RtfEscapingTest : public QObject {
     Q_OBJECT
 private slots:
     void escaping_data();
     void escaping();
+    void bytesEscapeAsTheirCharacters();
 };
 
 void RtfEscapingTest::escaping_data() {
@@ -286,6 +380,19 @@ void RtfEscapingTest::escaping() {
     QFETCH(QString, text);
     QFETCH(QByteArray, rtf);
     QCOMPARE(RtfWriter::escaped(text), rtf);
+}
+
+// Each byte of the code page comes out as the character it stands for does,
+// and a byte above 127 as itself in hexadecimal.
+void RtfEscapingTest::bytesEscapeAsTheirCharacters() {
+    for (int b = 0; b <= 0xFF; ++b) {
+        const QByteArray byte(1, char(b));
+        QCOMPARE(RtfWriter::escapedCp1252(byte), RtfWriter::escaped(Cp1252::decode(byte)));
+    }
+    QCOMPARE(RtfWriter::escapedCp1252("caf\xe9 {\\}\t\x80\x9f"),
+             QByteArray("caf\\'e9 \\{\\\\\\}\\tab \\'80\\'9f"));
+    QCOMPARE(RtfWriter::escapedCp1252(everyByte()),
+             RtfWriter::escaped(Cp1252::decode(everyByte())));
 }
 
 VELLUM_TEST(WordExportTest);

@@ -61,11 +61,12 @@ bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
     return true;
 }
 
-QString ScriptedDialogs::checkSpelling(const QString& text) {
-    calls.append({Kind::Spelling, {}, {}, {}, text, nullptr, {}, nullptr});
+QStringList ScriptedDialogs::checkSpelling(const QStringList& texts) {
+    for (const QString& text : texts)
+        calls.append({Kind::Spelling, {}, {}, {}, text, nullptr, {}, nullptr});
     if (speller)
-        return speller(text);
-    return spellCheckText(text, [this](SpellSession& session) {
+        return speller(texts);
+    return spellCheckTexts(texts, [this](SpellSession& session) {
         while (session.hasWord()) {
             spellingPrompts.append({session.word(), session.sentence(), session.suggestions()});
             session.apply(spellingActions.isEmpty() ? SpellAction::close()

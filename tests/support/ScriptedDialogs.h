@@ -46,8 +46,8 @@ public:
     QQueue<vellum::SpellAction> spellingActions;
     QList<SpellPrompt> spellingPrompts;
     QStringList promptedWords() const;
-    std::function<QString(const QString&)> speller; // replaces the scripted check when set
-    std::function<void()> onPopup;                  // runs while a pop-up menu is "open"
+    std::function<QStringList(const QStringList&)> speller; // replaces the scripted check when set
+    std::function<void()> onPopup;                          // runs while a pop-up menu is "open"
 
     QList<Call> callsOf(Kind kind) const;
     // Texts of the message boxes shown, in order.
@@ -59,7 +59,8 @@ public:
     std::optional<QString> saveFileName(const vellum::FileRequest& request) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     bool choosePrinter(QPrinter& printer) override;
-    QString checkSpelling(const QString& text) override;
+    using UserDialogs::checkSpelling;
+    QStringList checkSpelling(const QStringList& texts) override;
     void popupMenu(QMenu* menu, const QPoint& globalPos) override;
     void showModal(QWidget* window) override;
 };
