@@ -1,4 +1,4 @@
-// The ten storage faults of issue 10, each provoked by a small input of its own.
+// Ten storage faults (damaged files, full disks, long names, power loss), each provoked by a small input of its own.
 
 #include "FileTraps.h"
 #include "ScenarioBytes.h"
