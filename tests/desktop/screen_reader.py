@@ -4,10 +4,12 @@ their captions, and every control has a name. vellum2 is started as a file
 manager starts it, with a scenario, and must not leave its working files in
 the shared bin folder. Usage: screen_reader.py <install folder>"""
 
+import contextlib
 import os
 import subprocess
 import sys
 import time
+import types
 
 import pyatspi
 
@@ -81,24 +83,49 @@ def start(program, args, env):
                             stderr=subprocess.DEVNULL)
 
 
-def main():
-    prefix = sys.argv[1]
+@contextlib.contextmanager
+def session(prefix, scenario_bytes):
+    """A home folder holding keep.vmd with the given bytes, the accessibility
+    bus, and a launcher for the installed programs; on leaving, every program
+    started and the bus are ended."""
     home = os.path.join(prefix, "home")
     os.makedirs(home)
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
                QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     scenario = os.path.join(home, "keep.vmd")
     with open(scenario, "wb") as f:
-        f.write(b'"Deep Keep","Ann","1/2/2024","It begins.",2,1\r\n'
-                b'"Cellar","Town","Damp."\r\n"Tower","Town","Tall."\r\n'
-                b'"Tower","1","a","b","c"\r\n')
+        f.write(scenario_bytes)
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     bin_folder = os.path.join(prefix, "usr", "bin")
     programs = []
+
+    def launch(name, args):
+        programs.append(start(os.path.join(bin_folder, name), args, env))
+
     try:
         time.sleep(0.5)
-        programs.append(start(os.path.join(bin_folder, "vellum2"), [scenario], env))
+        yield types.SimpleNamespace(home=home, env=env, scenario=scenario,
+                                    bin_folder=bin_folder, launch=launch)
+    finally:
+        for p in programs:
+            p.terminate()
+            p.wait(10)
+        bus.terminate()
+        bus.wait(10)
+
+
+def verdict():
+    print("%d passed, %d failed" % (1 if not failures else 0, 1 if failures else 0))
+    return 1 if failures else 0
+
+
+def main():
+    scenario = (b'"Deep Keep","Ann","1/2/2024","It begins.",2,1\r\n'
+                b'"Cellar","Town","Damp."\r\n"Tower","Town","Tall."\r\n'
+                b'"Tower","1","a","b","c"\r\n')
+    with session(sys.argv[1], scenario) as s:
+        s.launch("vellum2", [s.scenario])
         app = application("vellum2")
         check(app is not None, "vellum2 is not on the accessibility bus")
         if app is not None:
@@ -112,13 +139,13 @@ def main():
                     check(find(main_window, name) is not None, "no control named %r" % name)
                 unnamed = unnamed_controls(main_window)
                 check(not unnamed, "unnamed controls in the main window: %s" % unnamed)
-        working = [f for f in os.listdir(bin_folder) if f.startswith("trash.")]
+        working = [f for f in os.listdir(s.bin_folder) if f.startswith("trash.")]
         check(not working, "working files in the bin folder: %s" % working)
-        kept = [os.path.join(d, f) for d, _, files in os.walk(env["XDG_DATA_HOME"])
+        kept = [os.path.join(d, f) for d, _, files in os.walk(s.env["XDG_DATA_HOME"])
                 for f in files if f == "trash.vmc"]
         check(kept, "the closed-map list is not in the per-user data folder")
 
-        programs.append(start(os.path.join(bin_folder, "tessera"), [], env))
+        s.launch("tessera", [])
         app = application("tessera")
         check(app is not None, "tessera is not on the accessibility bus")
         if app is not None:
@@ -129,14 +156,7 @@ def main():
                     check(find(form, name) is not None, "no control named %r" % name)
                 unnamed = unnamed_controls(form)
                 check(not unnamed, "unnamed controls in tessera: %s" % unnamed)
-    finally:
-        for p in programs:
-            p.terminate()
-            p.wait(10)
-        bus.terminate()
-        bus.wait(10)
-    print("%d passed, %d failed" % (1 if not failures else 0, 1 if failures else 0))
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

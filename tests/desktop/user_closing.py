@@ -6,49 +6,11 @@ a click on its title bar's close button closes it again.
 Usage: user_closing.py <install folder>"""
 
 import os
-import subprocess
 import sys
-import time
-
-import pyatspi
 
 sys.path.insert(0, os.path.dirname(__file__))
-from screen_reader import application, check, failures, find, start, window  # noqa: E402
-
-CAPTION = "Harrowgate - The Vellum System 2"
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True)
-
-
-def extents(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x, box.y, box.width, box.height
-
-
-def click_at(x, y):
-    # The pointer comes from elsewhere, as a hand moves it.
-    xdotool("mousemove", x + 5, y + 5)
-    time.sleep(0.2)
-    xdotool("mousemove", x, y)
-    time.sleep(0.2)
-    xdotool("click", "1")
-    time.sleep(0.8)
-
-
-def click(node):
-    x, y, w, h = extents(node)
-    click_at(x + w // 2, y + h // 2)
-
-
-def gone(root, name, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if find(root, name, timeout=0.5) is None:
-            return True
-        time.sleep(0.3)
-    return False
+from desktop_input import click, click_at, close_button, fill_screen, gone, sub_window, xdotool  # noqa: E402
+from screen_reader import CAPTION, application, check, find, session, verdict, window  # noqa: E402
 
 
 def closed_list(home):
@@ -60,73 +22,41 @@ def closed_list(home):
 
 
 def main():
-    prefix = sys.argv[1]
-    home = os.path.join(prefix, "home")
-    os.makedirs(home)
-    env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
-               QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    scenario = os.path.join(home, "keep.vmd")
-    with open(scenario, "wb") as f:
-        f.write(b'"Deep Keep","Ann","1/2/2024","It begins.",1,0\r\n'
-                b'"Cellar","Town","Damp."\r\n')
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    program = None
-    try:
-        time.sleep(0.5)
-        program = start(os.path.join(prefix, "usr", "bin", "vellum2"), [scenario], env)
+    record = b'"Cellar","Town","Damp."\r\n'
+    with session(sys.argv[1], b'"Deep Keep","Ann","1/2/2024","It begins.",1,0\r\n' + record) as s:
+        s.launch("vellum2", [s.scenario])
         app = application("vellum2")
         main_window = window(app, "frame", CAPTION) if app else None
         check(main_window is not None, "vellum2's main window did not come up")
         if main_window is None:
-            return 1
-        # The whole screen for the frame, as a maximised window has it (there
-        # is no window manager here to maximise it).
-        frame_id = subprocess.run(["xdotool", "search", "--name", CAPTION], check=True,
-                                  capture_output=True, text=True).stdout.split()[0]
-        xdotool("windowsize", frame_id, 1280, 1024)
-        time.sleep(1)
-        record = b'"Cellar","Town","Damp."\r\n'
-        check(closed_list(home) == record, "Open did not list the closed map")
+            return verdict()
+        fill_screen(CAPTION)
+        check(closed_list(s.home) == record, "Open did not list the closed map")
 
         node = find(main_window, "Cellar")
         check(node is not None, "no outline node 'Cellar'")
         click(node)
         map_window = find(main_window, "Map canvas")
         check(map_window is not None, "a click on the node did not open the map")
-        check(closed_list(home) == b"", "the reopened map is still listed as closed")
+        check(closed_list(s.home) == b"", "the reopened map is still listed as closed")
 
         # A click on the canvas, then Ctrl+F4.
         click(map_window)
         xdotool("key", "ctrl+F4")
         check(gone(main_window, "Map canvas"), "Ctrl+F4 did not close the map window")
-        check(closed_list(home) == record, "the map closed with Ctrl+F4 is not listed")
+        check(closed_list(s.home) == record, "the map closed with Ctrl+F4 is not listed")
 
         # Back from the outline, then the close button of its title bar.
         click(find(main_window, "Cellar"))
         map_window = find(main_window, "Map canvas")
         check(map_window is not None, "the closed map did not come back from the outline")
         if map_window is not None:
-            # The sub-window around the canvas: the outermost node named
-            # after the map, title bar included.
-            frame, node = None, map_window
-            while node is not None:
-                if node.name == "Cellar":
-                    frame = node
-                node = node.parent
+            frame = sub_window(map_window, "Cellar")
             check(frame is not None, "the map window is not named after its map")
-            x, y, w, h = extents(frame)
-            click_at(x + w - 12, y + 9)
+            click_at(*close_button(frame))
             check(gone(main_window, "Map canvas"), "the close button did not close the map")
-            check(closed_list(home) == record, "the map closed by its button is not listed")
-    finally:
-        if program is not None:
-            program.terminate()
-            program.wait(10)
-        bus.terminate()
-        bus.wait(10)
-    print("%d passed, %d failed" % (1 if not failures else 0, 1 if failures else 0))
-    return 1 if failures else 0
+            check(closed_list(s.home) == record, "the map closed by its button is not listed")
+    return verdict()
 
 
 if __name__ == "__main__":
