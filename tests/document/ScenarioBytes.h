@@ -1,6 +1,10 @@
 #pragma once
 
+#include "document/FootnoteRecord.h"
+#include "document/MapRecord.h"
+
 #include <QByteArray>
+#include <QString>
 
 // Records of a scenario file as the program writes them, for byte-exact checks.
 namespace scenario_bytes {
@@ -23,6 +27,25 @@ inline QByteArray footnote(const QByteArray& mapTitle, const QByteArray& label,
                            const QByteArray& text = "x") {
     return quoted(mapTitle) + ',' + quoted(label) + ',' + quoted(text + " begins") + ',' +
            quoted(text + " read") + ',' + quoted(text + ",\r\nnot read") + "\r\n";
+}
+
+// Two maps and three footnotes, the footnotes not grouped by map.
+inline QByteArray twoMapsThreeFootnotes() {
+    return header(2, 3) + map("Map 1") + map("Map 2") + footnote("Map 2", "1") +
+           footnote("Map 1", "1") + footnote("Map 2", "2");
+}
+
+// The records that the writer turns into map() and footnote() above.
+inline const QString kDescription = QStringLiteral("A, b\r\nc");
+
+inline vellum::MapRecord newMap(const QString& title) {
+    return {title, QStringLiteral("Town"), kDescription};
+}
+
+inline vellum::FootnoteRecord newFootnote(const QString& mapTitle, const QString& label,
+                                          const QString& text) {
+    return {mapTitle, label, text + QStringLiteral(" begins"), text + QStringLiteral(" read"),
+            text + QStringLiteral(",\r\nnot read")};
 }
 
 } // namespace scenario_bytes

@@ -14,25 +14,12 @@
 
 using namespace vellum;
 namespace sb = scenario_bytes;
+using sb::kDescription;
+using sb::newFootnote;
+using sb::newMap;
+using sb::twoMapsThreeFootnotes;
 
 namespace {
-
-const QString kDescription = QStringLiteral("A, b\r\nc");
-
-MapRecord newMap(const QString& title) {
-    return {title, QStringLiteral("Town"), kDescription};
-}
-
-FootnoteRecord newFootnote(const QString& mapTitle, const QString& label, const QString& text) {
-    return {mapTitle, label, text + QStringLiteral(" begins"), text + QStringLiteral(" read"),
-            text + QStringLiteral(",\r\nnot read")};
-}
-
-// Two maps and three footnotes, the footnotes not grouped by map.
-QByteArray twoMapsThreeFootnotes() {
-    return sb::header(2, 3) + sb::map("Map 1") + sb::map("Map 2") + sb::footnote("Map 2", "1") +
-           sb::footnote("Map 1", "1") + sb::footnote("Map 2", "2");
-}
 
 } // namespace
 

@@ -22,6 +22,10 @@
 
 using namespace vellum;
 namespace sb = scenario_bytes;
+using sb::kDescription;
+using sb::newFootnote;
+using sb::newMap;
+using sb::twoMapsThreeFootnotes;
 using Stage = OpenedScenario::Stage;
 
 // --- a record of the program's fsync and rename calls ------------------------
@@ -81,22 +85,6 @@ public:
     ~Listening() { listening = nullptr; }
     QList<FileCall> calls;
 };
-
-const QString kDescription = QStringLiteral("A, b\r\nc");
-
-MapRecord newMap(const QString& title) {
-    return {title, QStringLiteral("Town"), kDescription};
-}
-
-FootnoteRecord newFootnote(const QString& mapTitle, const QString& label, const QString& text) {
-    return {mapTitle, label, text + QStringLiteral(" begins"), text + QStringLiteral(" read"),
-            text + QStringLiteral(",\r\nnot read")};
-}
-
-QByteArray twoMapsThreeFootnotes() {
-    return sb::header(2, 3) + sb::map("Map 1") + sb::map("Map 2") + sb::footnote("Map 2", "1") +
-           sb::footnote("Map 1", "1") + sb::footnote("Map 2", "2");
-}
 
 // Every change the windows can ask of a scenario file, by name.
 StoreResult change(const QString& operation, const QString& path) {
