@@ -119,14 +119,23 @@ void copyTwiceWithCpAndSync(benchmark::State& state) {
     }
 }
 
+FootnoteRecord footnoteForMap5() {
+    return {mapTitle(5), QStringLiteral("new"), description(1, "b"), description(1, "r"),
+            description(1, "n")};
+}
+
+// The scratch file made again from the roomy scenario, outside the timing.
+void freshScratch(benchmark::State& state) {
+    state.PauseTiming();
+    QFile::remove(files().scratch);
+    QFile::copy(files().roomy, files().scratch);
+    state.ResumeTiming();
+}
+
 void rewriteAddingAFootnote(benchmark::State& state) {
-    const FootnoteRecord added{mapTitle(5), QStringLiteral("new"), description(1, "b"),
-                               description(1, "r"), description(1, "n")};
+    const FootnoteRecord added = footnoteForMap5();
     for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(files().scratch);
-        QFile::copy(files().roomy, files().scratch);
-        state.ResumeTiming();
+        freshScratch(state);
         if (!ScenarioFile::addFootnote(files().scratch, added).ok())
             state.SkipWithError("rewrite failed");
     }
@@ -136,13 +145,9 @@ void rewriteAddingAFootnote(benchmark::State& state) {
 // reading), the rewrite that appends the footnote, and the header read for
 // the outline.
 void makeFootnote(benchmark::State& state) {
-    const FootnoteRecord added{mapTitle(5), QStringLiteral("new"), description(1, "b"),
-                               description(1, "r"), description(1, "n")};
+    const FootnoteRecord added = footnoteForMap5();
     for (auto _ : state) {
-        state.PauseTiming();
-        QFile::remove(files().scratch);
-        QFile::copy(files().roomy, files().scratch);
-        state.ResumeTiming();
+        freshScratch(state);
         bool duplicate = false;
         ScenarioFile::readFootnotes(files().scratch, [&](const FootnoteRecord& f) {
             duplicate = duplicate || (f.mapTitle == added.mapTitle && f.label == added.label);

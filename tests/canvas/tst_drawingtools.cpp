@@ -328,21 +328,27 @@ void vertexThenPointer(PictureBox* canvas, QPoint vertex, QPoint pointer) {
     QTest::mouseClick(canvas, Qt::LeftButton, {}, vertex);
     QTest::mouseMove(canvas, pointer);
 }
-} // namespace
 
-void ToolBarTest::polygonRestartedFromAnotherWindow() {
-    AppFixture fx;
-    MDIForm1* m = fx.main();
+// Two white map windows, the first one active.
+std::pair<frmLayout*, frmLayout*> twoWhiteMaps(const QImage& white) {
     auto* a = Forms::loadNew<frmLayout>();
     a->Show();
     auto* b = Forms::loadNew<frmLayout>();
     b->Show();
     settle();
-    const QImage white = solidImage({300, 300}, Qt::white);
     a->Picture1->setPicture(white);
     b->Picture1->setPicture(white);
     a->Show();
     settle();
+    return {a, b};
+}
+} // namespace
+
+void ToolBarTest::polygonRestartedFromAnotherWindow() {
+    AppFixture fx;
+    MDIForm1* m = fx.main();
+    const QImage white = solidImage({300, 300}, Qt::white);
+    const auto [a, b] = twoWhiteMaps(white);
     QTest::mouseClick(m->Command8, Qt::LeftButton);
     vertexThenPointer(a->Picture1, {20, 20}, {200, 150}); // rubber band on A
     QVERIFY(a->Picture1->image() != white);
@@ -359,15 +365,8 @@ void ToolBarTest::polygonRestartedFromAnotherWindow() {
 void ToolBarTest::polygonWindowClosedBeforeRestart() {
     AppFixture fx;
     MDIForm1* m = fx.main();
-    auto* a = Forms::loadNew<frmLayout>();
-    a->Show();
-    auto* b = Forms::loadNew<frmLayout>();
-    b->Show();
-    settle();
     const QImage white = solidImage({300, 300}, Qt::white);
-    b->Picture1->setPicture(white);
-    a->Show();
-    settle();
+    const auto [a, b] = twoWhiteMaps(white);
     QTest::mouseClick(m->Command8, Qt::LeftButton);
     vertexThenPointer(a->Picture1, {20, 20}, {200, 150});
     QVERIFY(user_close::clickCloseButton(a));
