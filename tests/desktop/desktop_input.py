@@ -6,7 +6,7 @@ import time
 
 import pyatspi
 
-from screen_reader import find
+from screen_reader import CAPTION, application, check, find, window
 
 
 def xdotool(*args):
@@ -70,3 +70,15 @@ def close_button(frame):
     its title bar."""
     x, y, w, _ = extents(frame)
     return x + w - 12, y + 9
+
+
+def vellum_on_screen(session, args):
+    """vellum2 started with args, its main window given the whole screen;
+    the main window's node, or None (a failure noted) when it did not come up."""
+    session.launch("vellum2", args)
+    app = application("vellum2")
+    main_window = window(app, "frame", CAPTION) if app else None
+    check(main_window is not None, "vellum2's main window did not come up")
+    if main_window is not None:
+        fill_screen(CAPTION)
+    return main_window

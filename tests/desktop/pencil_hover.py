@@ -10,8 +10,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop_input import click, click_at, close_button, extents, fill_screen, gone, point_to, sub_window, xdotool  # noqa: E402
-from screen_reader import CAPTION, application, check, find, session, verdict, window  # noqa: E402
+from desktop_input import (click, click_at, close_button, extents, gone, point_to,  # noqa: E402
+                           sub_window, vellum_on_screen, xdotool)
+from screen_reader import check, find, session, verdict  # noqa: E402
 
 
 def open_map(main_window):
@@ -39,13 +40,9 @@ def main():
     header = b'"Deep Keep","Ann","1/2/2024","It begins.",1,0\r\n'
     with session(sys.argv[1], header + b'"Cellar","Town","Damp."\r\n') as s:
         image_path = s.scenario + "Cellar.lrk"
-        s.launch("vellum2", [s.scenario])
-        app = application("vellum2")
-        main_window = window(app, "frame", CAPTION) if app else None
-        check(main_window is not None, "vellum2's main window did not come up")
+        main_window = vellum_on_screen(s, [s.scenario])
         if main_window is None:
             return verdict()
-        fill_screen(CAPTION)
 
         frame, _ = open_map(main_window)
         check(frame is not None, "the map did not open from the outline")

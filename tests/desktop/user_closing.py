@@ -9,8 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from desktop_input import click, click_at, close_button, fill_screen, gone, sub_window, xdotool  # noqa: E402
-from screen_reader import CAPTION, application, check, find, session, verdict, window  # noqa: E402
+from desktop_input import click, click_at, close_button, gone, sub_window, vellum_on_screen, xdotool  # noqa: E402
+from screen_reader import check, find, session, verdict  # noqa: E402
 
 
 def closed_list(home):
@@ -24,13 +24,9 @@ def closed_list(home):
 def main():
     record = b'"Cellar","Town","Damp."\r\n'
     with session(sys.argv[1], b'"Deep Keep","Ann","1/2/2024","It begins.",1,0\r\n' + record) as s:
-        s.launch("vellum2", [s.scenario])
-        app = application("vellum2")
-        main_window = window(app, "frame", CAPTION) if app else None
-        check(main_window is not None, "vellum2's main window did not come up")
+        main_window = vellum_on_screen(s, [s.scenario])
         if main_window is None:
             return verdict()
-        fill_screen(CAPTION)
         check(closed_list(s.home) == record, "Open did not list the closed map")
 
         node = find(main_window, "Cellar")
