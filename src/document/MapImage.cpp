@@ -1,13 +1,11 @@
 #include "document/MapImage.h"
 
-#include "document/AtomicFile.h"
+#include "document/BitmapFile.h"
 #include "document/FileSystem.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 
 #include <climits>
 
@@ -28,15 +26,7 @@ QString MapImage::path(const QString& scenarioPath, const QString& title) {
 }
 
 StoreResult MapImage::save(const QString& scenarioPath, const QString& title, const QImage& image) {
-    const QString file = path(scenarioPath, title);
-    AtomicFile out(file);
-    if (StoreResult r = out.open(); !r.ok())
-        return r;
-    // Qt writes 32-bit pictures as 24-bit BMP; indexed ones would keep a palette.
-    QImageWriter writer(out.device(), "bmp");
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
-        return StoreResult::cannotWrite(file, writer.errorString());
-    return out.commit();
+    return BitmapFile::save(image, path(scenarioPath, title));
 }
 
 QImage MapImage::load(const QString& scenarioPath, const QString& title) {

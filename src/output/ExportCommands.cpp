@@ -5,7 +5,7 @@
 #include "canvas/frmLayout.h"
 #include "document/ScenarioDialogs.h"
 #include "document/frmOutline.h"
-#include "output/BitmapFile.h"
+#include "document/BitmapFile.h"
 #include "output/RichTextBuffer.h"
 #include "output/RtfWriter.h"
 #include "output/WordExport.h"

@@ -7,8 +7,9 @@
 
 namespace vellum {
 
-// An exported map picture: the whole image as an uncompressed 24-bit
-// Windows bitmap, replacing any file of that name atomically.
+// A map picture (the map image file and the exported bitmap): the whole
+// image as an uncompressed 24-bit Windows bitmap, replacing any file of that
+// name atomically.
 class BitmapFile {
 public:
     static StoreResult save(const QImage& image, const QString& path);

@@ -1,4 +1,4 @@
-#include "output/BitmapFile.h"
+#include "document/BitmapFile.h"
 
 #include "document/AtomicFile.h"
 
