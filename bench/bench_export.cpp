@@ -8,7 +8,7 @@
 // after the runs.
 
 #include "document/RecordWriter.h"
-#include "output/BitmapFile.h"
+#include "document/BitmapFile.h"
 #include "output/RichTextBuffer.h"
 #include "output/RtfWriter.h"
 #include "output/WordExport.h"
