@@ -75,8 +75,7 @@ def close_button(frame):
 def vellum_on_screen(session, args):
     """vellum2 started with args, its main window given the whole screen;
     the main window's node, or None (a failure noted) when it did not come up."""
-    session.launch("vellum2", args)
-    app = application("vellum2")
+    app = application("vellum2", session.launch("vellum2", args))
     main_window = window(app, "frame", CAPTION) if app else None
     check(main_window is not None, "vellum2's main window did not come up")
     if main_window is not None:

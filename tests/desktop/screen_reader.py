@@ -25,9 +25,15 @@ def check(condition, message):
         print("FAIL:", message)
 
 
-def application(name, timeout=30):
+def application(name, process=None, timeout=60):
+    """The program's node on the accessibility bus, or None after the timeout
+    or as soon as the process has ended (noted as a failure)."""
     deadline = time.time() + timeout
     while time.time() < deadline:
+        if process is not None and process.poll() is not None:
+            check(False, "%s ended with exit status %d before it came up"
+                  % (name, process.returncode))
+            return None
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
@@ -78,16 +84,41 @@ def unnamed_controls(root):
             if n.getRoleName() in CONTROLS and showing(n) and not n.name.strip()]
 
 
-def start(program, args, env):
-    return subprocess.Popen([program] + args, env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+def accessibility_bus(timeout=60):
+    """Brings up the accessibility bus and its registry the way a desktop
+    session does, through the session bus, and waits until the registry
+    answers, so that a program started afterwards finds it ready. False when
+    it does not come up in time."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        ask = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                              "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if ask.returncode == 0:
+            break
+        time.sleep(0.3)
+    while time.time() < deadline:
+        try:
+            pyatspi.Registry.getDesktop(0).childCount
+            return True
+        except Exception:  # the registry is still starting
+            time.sleep(0.3)
+    return False
+
+
+def wait_for(condition, timeout=15):
+    deadline = time.time() + timeout
+    while not condition() and time.time() < deadline:
+        time.sleep(0.3)
+    return condition()
 
 
 @contextlib.contextmanager
 def session(prefix, scenario_bytes):
     """A home folder holding keep.vmd with the given bytes, the accessibility
-    bus, and a launcher for the installed programs; on leaving, every program
-    started and the bus are ended."""
+    bus, and a launcher for the installed programs, which returns the process;
+    on leaving, every program started is ended, and when a check failed what
+    each program printed is shown."""
     home = os.path.join(prefix, "home")
     os.makedirs(home)
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
@@ -95,24 +126,35 @@ def session(prefix, scenario_bytes):
     scenario = os.path.join(home, "keep.vmd")
     with open(scenario, "wb") as f:
         f.write(scenario_bytes)
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     bin_folder = os.path.join(prefix, "usr", "bin")
     programs = []
 
     def launch(name, args):
-        programs.append(start(os.path.join(bin_folder, name), args, env))
+        log = os.path.join(prefix, "%s-%d.log" % (name, len(programs)))
+        with open(log, "wb") as out:
+            process = subprocess.Popen([os.path.join(bin_folder, name)] + args, env=env,
+                                       stdout=out, stderr=subprocess.STDOUT)
+        programs.append((process, log))
+        return process
 
     try:
-        time.sleep(0.5)
+        check(accessibility_bus(), "the accessibility bus did not come up")
         yield types.SimpleNamespace(home=home, env=env, scenario=scenario,
                                     bin_folder=bin_folder, launch=launch)
     finally:
-        for p in programs:
-            p.terminate()
-            p.wait(10)
-        bus.terminate()
-        bus.wait(10)
+        for process, _ in programs:
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        if failures:
+            for process, log in programs:
+                with open(log, "rb") as f:
+                    printed = f.read().decode("utf-8", "replace").strip()
+                print("--- %s (exit status %s) printed:\n%s"
+                      % (" ".join(process.args), process.returncode, printed or "nothing"))
 
 
 def verdict():
@@ -125,8 +167,7 @@ def main():
                 b'"Cellar","Town","Damp."\r\n"Tower","Town","Tall."\r\n'
                 b'"Tower","1","a","b","c"\r\n')
     with session(sys.argv[1], scenario) as s:
-        s.launch("vellum2", [s.scenario])
-        app = application("vellum2")
+        app = application("vellum2", s.launch("vellum2", [s.scenario]))
         check(app is not None, "vellum2 is not on the accessibility bus")
         if app is not None:
             main_window = window(app, "frame", CAPTION)
@@ -139,14 +180,13 @@ def main():
                     check(find(main_window, name) is not None, "no control named %r" % name)
                 unnamed = unnamed_controls(main_window)
                 check(not unnamed, "unnamed controls in the main window: %s" % unnamed)
+        check(wait_for(lambda: any("trash.vmc" in files
+                                   for _, _, files in os.walk(s.env["XDG_DATA_HOME"]))),
+              "the closed-map list is not in the per-user data folder")
         working = [f for f in os.listdir(s.bin_folder) if f.startswith("trash.")]
         check(not working, "working files in the bin folder: %s" % working)
-        kept = [os.path.join(d, f) for d, _, files in os.walk(s.env["XDG_DATA_HOME"])
-                for f in files if f == "trash.vmc"]
-        check(kept, "the closed-map list is not in the per-user data folder")
 
-        s.launch("tessera", [])
-        app = application("tessera")
+        app = application("tessera", s.launch("tessera", []))
         check(app is not None, "tessera is not on the accessibility bus")
         if app is not None:
             form = window(app, "frame", "tessera")

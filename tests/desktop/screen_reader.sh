@@ -24,6 +24,10 @@ fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The session's sockets (the accessibility bus among them) in a folder of its
+# own, never shared with the user's session or another run.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$cmake" --install "$build" --prefix "$work/usr" >/dev/null
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$python" "$here/$check" "$work"
