@@ -6,7 +6,7 @@ import time
 
 import pyatspi
 
-from screen_reader import CAPTION, application, check, find, window
+from screen_reader import CAPTION, application, check, find, wait_for, window
 
 
 def xdotool(*args):
@@ -37,12 +37,7 @@ def click(node):
 
 
 def gone(root, name, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if find(root, name, timeout=0.5) is None:
-            return True
-        time.sleep(0.3)
-    return False
+    return wait_for(lambda: find(root, name, timeout=0.5) is None, timeout)
 
 
 def fill_screen(caption):
